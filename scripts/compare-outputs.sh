@@ -10,11 +10,11 @@
 # in these runs (generation_bench --home): March, the day 15/03, December, the
 # budget, the draft budget, the chamber's March (the demo's second entity) and
 # the consolidated export of March; and the synthetic large exercise's
-# March of 2022 and 2026, unless --sem-sintetico.
+# March of 2022 and of the last layout year, unless --sem-sintetico.
 #
 # Options:
 #   --build DIR        the build with make_demo and bench/generation_bench (default: build)
-#   --anos "A B ..."   the layout years (default: 2020 to 2026)
+#   --anos "A B ..."   the layout years (default: every one, as make_demo --anos says)
 #   --jobs N           runs side by side (default: 3)
 #   --sem-sintetico    leaves the synthetic exercise out (it takes minutes)
 #
@@ -31,7 +31,7 @@ usage() {
 }
 
 build=build
-years="2020 2021 2022 2023 2024 2025 2026"
+years=""
 jobs=3
 synthetic=1
 out=""
@@ -54,6 +54,11 @@ bench="$build/bench/generation_bench"
 for tool in "$demo" "$bench"; do
     [ -x "$tool" ] || { echo "falta $tool: compile os alvos make_demo e generation_bench" >&2; exit 1; }
 done
+# The program's layout years (shell/LayoutYears.h), never a list of its own.
+all_years=$("$demo" --anos | tr '\n' ' ')
+last_year=${all_years% }
+last_year=${last_year##* }
+[ -n "$years" ] || years=$all_years
 if [ -e "$out" ] && [ -n "$(ls -A "$out" 2>/dev/null)" ]; then
     echo "$out já existe e não está vazia" >&2
     exit 1
@@ -117,7 +122,7 @@ jobs_list="$work/jobs.txt"
 : > "$jobs_list"
 if [ "$synthetic" = 1 ]; then
     # The longest first.
-    echo "synthetic_year 2026" >> "$jobs_list"
+    echo "synthetic_year $last_year" >> "$jobs_list"
     echo "synthetic_year 2022" >> "$jobs_list"
 fi
 for year in $years; do

@@ -22,7 +22,9 @@
 //   const Edition& e = kEditions.at(dm.year());
 //
 // A year no row covers is refused with a message naming the table, never
-// taken as the nearest year that has one.
+// taken as the nearest year that has one. A year added after the last at run
+// time (addNextLayoutYear) is covered by the row that reaches
+// kLastLayoutYear, as the next year is when the recipe adds it.
 //
 // The rows are the table's claim: they cover one run of layout years, each
 // year once. A row that ends before it starts, a year two rows cover, a year
@@ -66,8 +68,9 @@ public:
     const T* find(int year) const
     {
         refuseIfFaulty();
+        const int y = layoutYearOfTables(year);
         for (const Group& g : m_groups)
-            if (year >= g.from && year <= g.to)
+            if (y >= g.from && y <= g.to)
                 return &g.value;
         return nullptr;
     }
@@ -87,6 +90,9 @@ public:
         for (const Group& g : m_groups)
             for (int y = g.from; y <= g.to; ++y)
                 out.insert(y);
+        if (out.count(kLastLayoutYear))
+            for (int y = kLastLayoutYear + 1; y <= lastLayoutYear(); ++y)
+                out.insert(y);
         return std::vector<int>(out.begin(), out.end());
     }
     const std::vector<Group>& groups() const { return m_groups; }
@@ -102,7 +108,7 @@ private:
         for (const Group& g : groups) {
             if (g.from > g.to)
                 return QStringLiteral("the row %1 ends before it starts").arg(row(g));
-            if (!isLayoutYear(g.from) || !isLayoutYear(g.to))
+            if (g.from < kFirstLayoutYear || g.to > kLastLayoutYear)
                 return QStringLiteral("the row %1 is not within the layout years %2-%3")
                     .arg(row(g))
                     .arg(kFirstLayoutYear)

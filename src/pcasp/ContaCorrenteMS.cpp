@@ -13,7 +13,7 @@ const QString kNome = QStringLiteral(
     "(SELECT FIRST 1 X.NOME FROM DESFOR X WHERE X.AUDESP_NUMERO = (SELECT Z.NUMERO FROM "
     "PEGA_NUMERO(CONDIA_TCE.FORN_IDENT) Z) AND X.AUDESP_TIPO = CONDIA_TCE.FORN_TIPO ORDER BY X.CODIF)");
 
-const TabelaContaCorrente& desde2024()
+const TabelaContaCorrente& tabelaMSDesde2024()
 {
     static const TabelaContaCorrente t = [] {
         TabelaContaCorrente t;
@@ -104,6 +104,6 @@ bool GetContaCorrenteMS(const RegrasPCASP& r, int Tipo, const QString& Modo, QVa
     }
     // From 2024 an unanswered request empties the caller's text.
     Resultado = QString("");
-    desde2024().responde(r, Tipo, Modo, Resultado);
+    tabelaMSDesde2024().responde(r, Tipo, Modo, Resultado);
     return true;
 }

@@ -98,7 +98,7 @@ const TabelaContaCorrente& de2021a2023()
     return t;
 }
 
-const TabelaContaCorrente& desde2024()
+const TabelaContaCorrente& tabelaRODesde2024()
 {
     static const TabelaContaCorrente t = [] {
         TabelaContaCorrente t;
@@ -246,6 +246,6 @@ bool GetContaCorrenteRO(const RegrasPCASP& r, int Tipo, const QString& Modo, QVa
     // The band is chosen before the type is looked at.
     const int ano = r.exercicio();
     const TabelaContaCorrente& t = ano < 2017 ? ate2016() : ano <= 2020 ? de2017a2020() : ano <= 2023 ? de2021a2023()
-                                                                                                     : desde2024();
+                                                                                                     : tabelaRODesde2024();
     return t.responde(r, Tipo, Modo, Resultado);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+const QString kCR = QStringLiteral("\r");
 const QString DQ = QStringLiteral("\"");
 
 QString attention()
@@ -62,15 +62,15 @@ QString nameAfter(const QString& message, const QString& words)
 
 QString updateStructureAdvice()
 {
-    return QStringLiteral("Atualize a estrutura dos arquivos!!!") + CR
+    return QStringLiteral("Atualize a estrutura dos arquivos!!!") + kCR
         + QStringLiteral("Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base de Dados\" !!!")
-        + CR + CR;
+        + kCR + kCR;
 }
 
 ErrorReport tableUnknown(const QString& table)
 {
     return one(QStringLiteral("A Tabela ") + DQ + table + DQ
-                   + QStringLiteral(" não foi encontrada no banco de dados !! ") + CR + updateStructureAdvice()
+                   + QStringLiteral(" não foi encontrada no banco de dados !! ") + kCR + updateStructureAdvice()
                    + QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das "
                                     "tabelas\"-\"MORVEX\" pelo atualizador automático ou pela internet no site. "),
                MsgIcon::Information, structureTitle());
@@ -79,7 +79,7 @@ ErrorReport tableUnknown(const QString& table)
 ErrorReport columnUnknown(const QString& column)
 {
     return one(QStringLiteral("O Campo ") + DQ + column + DQ
-                   + QStringLiteral(" não foi encontrado na tabela !! ") + CR + updateStructureAdvice()
+                   + QStringLiteral(" não foi encontrado na tabela !! ") + kCR + updateStructureAdvice()
                    + QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das "
                                     "tabelas\"-\"MORVEX\" através do módulo \"atualizador automático via "
                                     "internet\" ou pelo site."),
@@ -97,7 +97,7 @@ ErrorReport fieldNotFound(const QString& message)
 {
     const auto parts = ErrorCatalogue::parseFieldMessage(message);
     return one(QStringLiteral("O Campo ") + DQ + parts.field + DQ
-                   + QStringLiteral(" não foi encontrado na tabela ") + parts.dataset + QStringLiteral("!! ") + CR
+                   + QStringLiteral(" não foi encontrado na tabela ") + parts.dataset + QStringLiteral("!! ") + kCR
                    + updateStructureAdvice()
                    + QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das "
                                     "tabelas\"-\"MORVEX\" pelo \"ATUALIZADOR AUTOMÁTICO\" ou pela internet no site."),
@@ -108,10 +108,10 @@ ErrorReport fieldTypeChanged(const QString& message)
 {
     const auto parts = ErrorCatalogue::parseFieldMessage(message);
     return one(QStringLiteral("O Tipo do Campo ") + DQ + parts.field + DQ + QStringLiteral(" foi modificado !!  ")
-                   + CR + QStringLiteral("Atualize a estrutura dos arquivos!!!") + CR
+                   + kCR + QStringLiteral("Atualize a estrutura dos arquivos!!!") + kCR
                    + QStringLiteral("Entre no \"Módulo Principal\"- Menu \"Utilitarios\"-\"Correção da Base de "
                                     "Dados\" - \"Correção da Estrutura\"!!!")
-                   + CR + CR
+                   + kCR + kCR
                    + QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das "
                                     "tabelas\" pela internet no site."),
                MsgIcon::Information, structureTitle());
@@ -169,11 +169,11 @@ std::optional<QString> engineCodeMessage(long code, const QString& m, const Supp
     case 335544363:
         return QStringLiteral("Operação inválida. Transação inválida ou Nula. Reinicie o Computador ");
     case 335544375:
-        return QStringLiteral("O Serviço do Interbase está desligado.") + CR + QStringLiteral("Causas prováveis:")
-            + CR + QStringLiteral("(*) O Interbase Server não foi instalado") + CR
-            + QStringLiteral("(*) O Interbase Server foi desinstalado do Servidor") + CR
+        return QStringLiteral("O Serviço do Interbase está desligado.") + kCR + QStringLiteral("Causas prováveis:")
+            + kCR + QStringLiteral("(*) O Interbase Server não foi instalado") + kCR
+            + QStringLiteral("(*) O Interbase Server foi desinstalado do Servidor") + kCR
             + QStringLiteral("(*) O Serviço do Interbase Server não está sendo ativado na inicalização do Windows")
-            + CR + QStringLiteral("digite CTRL+ALT+DEL Verifique se o serviço INTERBASE SERVER está ativo");
+            + kCR + QStringLiteral("digite CTRL+ALT+DEL Verifique se o serviço INTERBASE SERVER está ativo");
     case 335544402:
     case 335544415:
         return QStringLiteral("Internal ERROR. ") + m;
@@ -183,20 +183,20 @@ std::optional<QString> engineCodeMessage(long code, const QString& m, const Supp
     case 335544335:
     case 335544333:
     case 335544404: {
-        QString text = QStringLiteral("Foi detecado corrupção no Banco de Dados.") + CR
+        QString text = QStringLiteral("Foi detecado corrupção no Banco de Dados.") + kCR
             + QStringLiteral(" Anote o módulo que está operando e contate ") + contact.maker;
         if (!contact.email.isEmpty())
-            text += CR + QStringLiteral("ou email ") + contact.email;
+            text += kCR + QStringLiteral("ou email ") + contact.email;
         return text;
     }
     case 335544765:
-        return QStringLiteral("A Base de Dados está em modo somente leitura: nada pode ser gravado nela.") + CR
+        return QStringLiteral("A Base de Dados está em modo somente leitura: nada pode ser gravado nela.") + kCR
             + QStringLiteral("Peça ao responsável pelo servidor que a coloque em modo de leitura e gravação.");
     case 335544451:
-        return QStringLiteral("A atualização atual conflita com outro processo na rede") + CR
+        return QStringLiteral("A atualização atual conflita com outro processo na rede") + kCR
             + QStringLiteral("O Registro pode estar sendo atualizado por outro Usuário");
     case 335544466:
-        return QStringLiteral("Este registro não pode ser excluído porque") + CR
+        return QStringLiteral("Este registro não pode ser excluído porque") + kCR
             + QStringLiteral("Existem outros que dependem dele e que não foram excluídos");
     case 335544472:
         return QStringLiteral("Você não tem Acesso ao Banco de Dados. Erro de Acesso, contate o Administrador") + m;
@@ -217,8 +217,8 @@ std::optional<QString> engineCodeMessage(long code, const QString& m, const Supp
     case 335544726:
         return QStringLiteral("Erro Lendo dados da Conexão. Contate o Adminstrador da Rede");
     case 335544741:
-        return QStringLiteral("Base de Dados está fora do ar. Favor entrar") + CR
-            + QStringLiteral("em contato com o responsável pela rede na ") + CR
+        return QStringLiteral("Base de Dados está fora do ar. Favor entrar") + kCR
+            + QStringLiteral("em contato com o responsável pela rede na ") + kCR
             + QStringLiteral("localidade selecionada ou tente mais tarde.");
     case 335544751:
         return QStringLiteral("O Protocolo de Rede informado na Conexão com o servidor Interbase é Inválido");
@@ -319,7 +319,7 @@ std::optional<ErrorReport> matchDatasetText(const QString& m, bool accessLayer)
         if (has(lower, QStringLiteral("cannot load vendor library")) && has(lower, QStringLiteral("architecture")))
             return one(QStringLiteral("DLL de conexão “FBCLIENT.DLL” do Firebird instalado no servidor deve ser de "
                                       "mesma versão e 32 bits (x86).")
-                           + CR + CR + m,
+                           + kCR + kCR + m,
                        MsgIcon::Error);
     }
     if (has(m, QStringLiteral("Field")) && has(upper, QStringLiteral("NOT FOUND")))
@@ -329,16 +329,16 @@ std::optional<ErrorReport> matchDatasetText(const QString& m, bool accessLayer)
     if (m == QLatin1String("Key violation"))
         return one(QStringLiteral("Não foi possível inserir este Registro. Violação de Chave!!"), MsgIcon::Warning);
     if (m == QLatin1String("Master has detail records. Cannot delete or modify."))
-        return one(QStringLiteral("Não é possivel deletar este registro.") + CR
-                   + QStringLiteral("Está sendo utilizado em outro(s) cadastro(s).") + CR + CR
+        return one(QStringLiteral("Não é possivel deletar este registro.") + kCR
+                   + QStringLiteral("Está sendo utilizado em outro(s) cadastro(s).") + kCR + kCR
                    + QStringLiteral("Verifique e tente novamente..."));
     if (has(m, QStringLiteral("a valid date")))
         return one(QStringLiteral("Data inválida, favor redigitá-la."));
     if (const qsizetype p = pos1(QStringLiteral("must have a value"), m); p > 0)
         return one(QStringLiteral("O Campo ") + copy1(m, 7, p - 8) + QStringLiteral(" deve ser preenchido!!"));
     if (has(m, QStringLiteral("Record locked by another user")))
-        return one(QStringLiteral("Acesso ao registro foi negado.") + CR + CR
-                   + QStringLiteral("O mesmo esta em uso por outro usuário.") + CR + CR
+        return one(QStringLiteral("Acesso ao registro foi negado.") + kCR + kCR
+                   + QStringLiteral("O mesmo esta em uso por outro usuário.") + kCR + kCR
                    + QStringLiteral("Verifique, ou tente mais tarde."));
     if (m == QLatin1String("Record/Key deleted"))
         return one(QStringLiteral("Este registro foi excluído por outro usuário!!"));
@@ -365,7 +365,7 @@ std::optional<ErrorReport> matchDatasetText(const QString& m, bool accessLayer)
     if (has(m, QStringLiteral("is not a valid floating point")))
         return one(QStringLiteral("Número inválido favor redigitá-lo!"));
     if (has(m, QStringLiteral("Key violation")))
-        return one(QStringLiteral("Violação de chave primária! Código já existe! Verifique! ") + CR + m);
+        return one(QStringLiteral("Violação de chave primária! Código já existe! Verifique! ") + kCR + m);
     if (has(m, QStringLiteral("Invalid input value.")))
         return one(QStringLiteral("Conteúdo do campo informado Inválido!! Após [Ok], Pressione [Esc] para "
                                   "retornar o conteúdo anterior"));
@@ -403,7 +403,7 @@ ErrorReport classifyOtherMessage(const QString& m)
         return columnUnknown(nameAfter(m, QStringLiteral("Column unknown")));
     if (has(upper, QStringLiteral("UNABLE TO COMPLETE")))
         return lostConnection(m, ErrorFollowUp::ReconnectShowingConnection);
-    return one(QStringLiteral("O seguinte erro ocorreu...") + CR + QStringLiteral("Erro:") + m);
+    return one(QStringLiteral("O seguinte erro ocorreu...") + kCR + QStringLiteral("Erro:") + m);
 }
 
 ErrorReport conversionMessage(const QString& m)
@@ -418,10 +418,10 @@ ErrorReport conversionMessage(const QString& m)
             : kind == QLatin1String("time")                    ? QStringLiteral("uma hora válida: digite-a como hh:mm")
             : kind == QLatin1String("integer value")           ? QStringLiteral("um número inteiro válido")
                                                                : QStringLiteral("um número válido");
-        return one(QStringLiteral("Data ou Número Inválido.") + CR + QStringLiteral("\"%1\" não é %2.")
+        return one(QStringLiteral("Data ou Número Inválido.") + kCR + QStringLiteral("\"%1\" não é %2.")
                                                                     .arg(match.captured(1), expected));
     }
-    return one(QStringLiteral("Data ou Número Inválido.") + CR
+    return one(QStringLiteral("Data ou Número Inválido.") + kCR
                + QStringLiteral(" Verifique se os dados digitados estão dentro da faixa permitida! O seguinte "
                                 "Erro Ocorreu:")
                + m);

@@ -20,7 +20,7 @@ RecordField field(const char* name, int width, const std::vector<Fmt>& chain, Fi
 }
 
 // A field named by the column it reads.
-RecordField named(Coluna column, int width, const std::vector<Fmt>& chain, unsigned marks)
+RecordField fieldOfColumn(Coluna column, int width, const std::vector<Fmt>& chain, unsigned marks)
 {
     return field(column.text(), width, chain, Src::col(columnOf(column.text())), marks);
 }
@@ -38,7 +38,7 @@ RecordField campo(const char* name, int width, const std::vector<Fmt>& chain, Fr
 
 RecordField Form::operator()(Coluna column, int width, unsigned marks) const
 {
-    return named(column, width, *m_chain, marks);
+    return fieldOfColumn(column, width, *m_chain, marks);
 }
 
 RecordField Form::operator()(const char* name, int width, From from, unsigned marks) const
@@ -49,7 +49,7 @@ RecordField Form::operator()(const char* name, int width, From from, unsigned ma
 RecordField Form::operator()(Coluna column, unsigned marks) const
 {
     Q_ASSERT(m_width > 0);
-    return named(column, m_width, *m_chain, marks);
+    return fieldOfColumn(column, m_width, *m_chain, marks);
 }
 
 RecordField Form::operator()(const char* name, From from, unsigned marks) const

@@ -1,6 +1,7 @@
 #include "generation/layouts/LayoutTable.h"
 
 #include <cstddef>
+#include <deque>
 #include <iterator>
 
 int FileBox::number() const
@@ -142,6 +143,18 @@ bool LayoutTable::skipsV004(const std::set<int>& tickedBoxes) const
     return false;
 }
 
+namespace {
+
+// The tables of the years added after the last at run time, oldest first
+// (a deque: a table handed out stays where it is when another is added).
+std::deque<LayoutTable>& addedLayouts()
+{
+    static std::deque<LayoutTable> added;
+    return added;
+}
+
+} // namespace
+
 const LayoutTable* layoutForYear(int year)
 {
     // One table per layout year, oldest first.
@@ -153,15 +166,23 @@ const LayoutTable* layoutForYear(int year)
                   "every layout year from kFirstLayoutYear to kLastLayoutYear has its layout table, in order");
     if (!isLayoutYear(year))
         return nullptr;
+    if (year > kLastLayoutYear)
+        return &addedLayouts()[static_cast<std::size_t>(year - kLastLayoutYear - 1)];
     return &layouts[static_cast<std::size_t>(year - kFirstLayoutYear)]();
 }
 
 std::vector<int> layoutYears()
 {
     std::vector<int> years;
-    for (int y = kFirstLayoutYear; y <= kLastLayoutYear; ++y)
+    for (int y = kFirstLayoutYear; y <= lastLayoutYear(); ++y)
         years.push_back(y);
     return years;
+}
+
+void addNextLayoutYear(const LayoutTable& table)
+{
+    LayoutYearsDetail::extendTo(table.year);
+    addedLayouts().push_back(table);
 }
 
 namespace LayoutBits {

@@ -158,6 +158,15 @@ const LayoutTable* layoutForYear(int year);
 // The layout years, oldest first.
 std::vector<int> layoutYears();
 
+// Adds table.year, the year after the last layout year, to the run's layout
+// years, as the recipe for the next year adds it in the source
+// (docs/generation-writer-frame.md): its layout table is this one, and every
+// year table's row that reaches kLastLayoutYear covers it (YearTable). A
+// year out of turn is a std::logic_error. Only the test of that recipe
+// calls it, before any writer is registered; the program's years are
+// kFirstLayoutYear to kLastLayoutYear.
+void addNextLayoutYear(const LayoutTable& table);
+
 // Helpers for the per-year tables.
 namespace LayoutBits {
 constexpr std::uint16_t month(int m) { return static_cast<std::uint16_t>(1u << m); }

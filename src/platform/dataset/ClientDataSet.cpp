@@ -1291,14 +1291,6 @@ void ClientDataSet::findNearest(const std::vector<DbValue>& values)
 
 namespace {
 
-QStringView rightTrimmed(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return QStringView(s).first(n);
-}
-
 bool matches(const DbValue& have, const DbValue& want, FieldType type, unsigned options)
 {
     if (want.isNull() || have.isNull())

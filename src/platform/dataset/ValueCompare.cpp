@@ -20,14 +20,6 @@ const QCollator& collator(bool caseInsensitive)
     return caseInsensitive ? insensitive : sensitive;
 }
 
-QStringView rightTrimmed(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return QStringView(s).first(n);
-}
-
 template <typename T> int cmp(const T& a, const T& b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
@@ -83,4 +75,12 @@ int compareValues(const DbValue& a, const DbValue& b, bool caseInsensitive)
     default:
         return cmp(a.asString(), b.asString());
     }
+}
+
+QStringView rightTrimmed(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return QStringView(s).first(n);
 }

@@ -27,7 +27,7 @@
 
 namespace {
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, QStyle::StandardPixmap icone)
+QPushButton* botaoComIcone(QWidget* pai, const char* nome, const QString& texto, QStyle::StandardPixmap icone)
 {
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
@@ -47,9 +47,9 @@ RegisterWindow::RegisterWindow(RegisterDataModule* dm, QWidget* parent) : Screen
     dsLista->setAutoEdit(false);
 
     auto* topo = new QHBoxLayout;
-    BitInserir = botao(this, "BitInserir", QStringLiteral("&Inserir"), QStyle::SP_FileDialogNewFolder);
-    BitAlterar = botao(this, "BitAlterar", QStringLiteral("&Alterar"), QStyle::SP_FileDialogDetailedView);
-    BitExcluir = botao(this, "BitExcluir", QStringLiteral("&Excluir"), QStyle::SP_TrashIcon);
+    BitInserir = botaoComIcone(this, "BitInserir", QStringLiteral("&Inserir"), QStyle::SP_FileDialogNewFolder);
+    BitAlterar = botaoComIcone(this, "BitAlterar", QStringLiteral("&Alterar"), QStyle::SP_FileDialogDetailedView);
+    BitExcluir = botaoComIcone(this, "BitExcluir", QStringLiteral("&Excluir"), QStyle::SP_TrashIcon);
     for (QPushButton* b : {BitInserir, BitAlterar, BitExcluir})
         topo->addWidget(b);
     topo->addStretch(1);
@@ -66,7 +66,7 @@ RegisterWindow::RegisterWindow(RegisterDataModule* dm, QWidget* parent) : Screen
     btnOK->setObjectName(QStringLiteral("BitOk"));
     btnOK->setText(QStringLiteral("&Ok"));
     btncancelar->setObjectName(QStringLiteral("BitSair"));
-    BitCancelar = botao(this, "BitCancelar", QStringLiteral("&Cancelar"), QStyle::SP_DialogCancelButton);
+    BitCancelar = botaoComIcone(this, "BitCancelar", QStringLiteral("&Cancelar"), QStyle::SP_DialogCancelButton);
     barraInferior()->insertWidget(barraInferior()->indexOf(btncancelar), BitCancelar);
 
     connect(BitInserir, &QPushButton::clicked, this, [this] { protegido([this] { inserir(); }); });
@@ -138,7 +138,7 @@ void RegisterWindow::linhaEntidade()
 
 void RegisterWindow::botaoReplicar(const QString& texto)
 {
-    btnPasta2 = botao(this, "btnPasta2", texto, QStyle::SP_DialogYesToAllButton);
+    btnPasta2 = botaoComIcone(this, "btnPasta2", texto, QStyle::SP_DialogYesToAllButton);
     m_form->addWidget(btnPasta2, m_linha++, 1, Qt::AlignLeft);
     connect(btnPasta2, &QPushButton::clicked, this, [this] {
         protegido([this] {
@@ -182,7 +182,7 @@ void RegisterWindow::lista(const QString& titulo, const QList<QPair<QString, QSt
 
 void RegisterWindow::excluirTodos(const QString& pergunta)
 {
-    BitExcluirTodos = botao(this, "BitExcluirTodos", QStringLiteral("&Excluir Todos"), QStyle::SP_DialogDiscardButton);
+    BitExcluirTodos = botaoComIcone(this, "BitExcluirTodos", QStringLiteral("&Excluir Todos"), QStyle::SP_DialogDiscardButton);
     auto* topo = qobject_cast<QHBoxLayout*>(corpo()->itemAt(0)->layout());
     topo->insertWidget(3, BitExcluirTodos);
     connect(BitExcluirTodos, &QPushButton::clicked, this, [this, pergunta] {

@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/services/MessageService.h"
 #include "relationships/TDM_UM9.h"
+#include "shell/LayoutYears.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
 
@@ -384,7 +385,7 @@ TEST_P(DemoMarchOfEveryYear, WritesEveryFileWithLines)
     EXPECT_EQ(withoutFile, year == 2022 || year == 2023 ? 3 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(LayoutYears, DemoMarchOfEveryYear, ::testing::Range(2020, 2027));
+INSTANTIATE_TEST_SUITE_P(LayoutYears, DemoMarchOfEveryYear, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1));
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Query.h"
 #include "platform/services/MessageService.h"
+#include "shell/LayoutYears.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
 
@@ -286,6 +287,6 @@ TEST_P(HostileText, EveryRecordStaysOneLineOfItsWidth)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LayoutYears, HostileText, ::testing::Range(2020, 2027));
+INSTANTIATE_TEST_SUITE_P(LayoutYears, HostileText, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1));
 
 } // namespace

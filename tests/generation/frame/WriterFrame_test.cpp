@@ -6,6 +6,7 @@
 #include "generation/SqlText.h"
 #include "generation/YearTable.h"
 #include "generation/WriterRegistry.h"
+#include "generation/layouts/LayoutTable.h"
 #include "platform/db/Query.h"
 
 #include <QDir>
@@ -1178,14 +1179,14 @@ TEST_F(Frame, MergedAmountsLandInTheirPlacesAmongManyKeysAndTwoShapes)
 
 TEST(YearTables, AYearNoRowCoversIsRefusedNotClamped)
 {
-    const YearTable<int> t{"GerarTeste", {{2025, 2026, 2}, {2020, 2024, 1}}};
+    const YearTable<int> t{"GerarTeste", {{2025, kLastLayoutYear, 2}, {kFirstLayoutYear, 2024, 1}}};
     EXPECT_EQ(t.at(2020), 1);
     EXPECT_EQ(t.at(2024), 1);
     EXPECT_EQ(t.at(2025), 2);
-    EXPECT_EQ(t.years(), (std::vector<int>{2020, 2021, 2022, 2023, 2024, 2025, 2026}));
-    EXPECT_THROW(t.at(2019), AppError);
-    EXPECT_THROW(t.at(2027), AppError);
-    EXPECT_EQ(t.find(2027), nullptr);
+    EXPECT_EQ(t.years(), layoutYears());
+    EXPECT_THROW(t.at(kFirstLayoutYear - 1), AppError);
+    EXPECT_THROW(t.at(kLastLayoutYear + 1), AppError);
+    EXPECT_EQ(t.find(kLastLayoutYear + 1), nullptr);
 }
 
 TEST(SqlTexts, ASlotIsFilledOnlyWithAPieceOfTextAndNeverLeftOpen)

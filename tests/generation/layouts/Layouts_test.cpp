@@ -216,8 +216,8 @@ TEST(Layouts, FileTablesOfEachYear)
         }
         EXPECT_EQ(drafts, 5) << t.year;
     }
-    EXPECT_EQ(layoutForYear(2019), nullptr);
-    EXPECT_EQ(layoutForYear(2027), nullptr);
+    EXPECT_EQ(layoutForYear(kFirstLayoutYear - 1), nullptr);
+    EXPECT_EQ(layoutForYear(kLastLayoutYear + 1), nullptr);
     // Captions and numbers as the window shows them.
     EXPECT_EQ(layout2026().box(37)->caption, "38. Rel. Empenho/Licitação");
     EXPECT_EQ(layout2026().box(51)->caption, "58. Rel. Liquidação/Pagto");

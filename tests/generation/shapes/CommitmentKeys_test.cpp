@@ -8,6 +8,7 @@
 
 #include "generation/CourtFileWriter.h"
 #include "generation/WriterRegistry.h"
+#include "shell/LayoutYears.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ TEST_P(ZeroCommitment, KeepsItsPaymentsAndIsSent)
               150000);
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, ZeroCommitment, ::testing::Range(2020, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, ZeroCommitment, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 // A payment share keeps its own copy of its commitment's number
@@ -141,7 +142,7 @@ TEST_P(ShareNumber, IsTheCommitmentsOwn)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, ShareNumber, ::testing::Range(2020, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, ShareNumber, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 // A commitment of an earlier exercise (501, carried over) reinforced (591,
@@ -213,7 +214,7 @@ TEST_P(CancelledReinforcement, IsSentOnItsCommitment)
 }
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, CancelledReinforcement,
-                         ::testing::Combine(::testing::Range(2020, 2027), ::testing::Values(0, 1)),
+                         ::testing::Combine(::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1), ::testing::Values(0, 1)),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
                              return "Year" + std::to_string(std::get<0>(info.param))
                                     + (std::get<1>(info.param) == 0 ? "_ReinforcedTheYearBefore" : "_ReinforcedThisYear");
@@ -292,5 +293,5 @@ TEST_P(LawKind, IsReadForWhatTheLawSays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, LawKind, ::testing::Range(2024, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, LawKind, ::testing::Range(2024, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });

@@ -10,6 +10,7 @@
 #include "generation/CourtFileWriter.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
+#include "shell/LayoutYears.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,7 @@ TEST_P(ConsolidatedExport, KeepsOutTheRecordsOfAnEntityWithoutItsCourtUnit)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, ConsolidatedExport, ::testing::Range(2020, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, ConsolidatedExport, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 
@@ -194,7 +195,7 @@ TEST_P(Rounding, EveryFileAddsUpItsMovementsAtTheCent)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, Rounding, ::testing::Range(2020, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, Rounding, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 // Every sum a writer's record source makes adds amounts taken to the cent
@@ -207,7 +208,7 @@ TEST(Rounding, EverySumOfEveryRecordSourceTakesItsAmountsToTheCent)
 {
     static const QRegularExpression sum(QStringLiteral("\\bSUM\\s*\\((?!\\s*ROUND\\s*\\()(?!\\s*PARTE_\\.)"),
                                         QRegularExpression::CaseInsensitiveOption);
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         ShapeRun run(year);
         for (const QString& id : WriterRegistry::instance().writers(year)) {
             const auto w = WriterRegistry::instance().make(run.dm(), id);
@@ -307,7 +308,7 @@ TEST_P(NumberEqualButForLeadingZeros, BothRowsAreKeptOutWithTheirAmounts)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, NumberEqualButForLeadingZeros, ::testing::Range(2020, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, NumberEqualButForLeadingZeros, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 // An extra-budget payment share is joined to its day's movement of the
@@ -369,7 +370,7 @@ TEST_P(ExtraBudgetShare, WithoutItsOrderOrLiquidationIsSentOrNamed)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, ExtraBudgetShare, ::testing::Range(2022, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, ExtraBudgetShare, ::testing::Range(2022, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 // An extra-budget appropriation's ledger account tells the carried-over
@@ -432,7 +433,7 @@ TEST_P(CarriedOverAppropriation, LedgerAccountLeftBlankIsNotGiven)
     EXPECT_GT(namedInAll, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverAppropriation, ::testing::Range(2020, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverAppropriation, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 // An appropriation of the carried-over accounts (3211) holds the commitments
@@ -466,7 +467,7 @@ TEST_P(CarriedOverAppropriationMark, LeavesItsCommitmentsOutOfTheDecemberRegiste
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverAppropriationMark, ::testing::Range(2022, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverAppropriationMark, ::testing::Range(2022, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 // The register of a period that starts in January reads the 3211
@@ -582,7 +583,7 @@ TEST_P(ExtraBudgetPayments, LeaveTheCarriedOverAppropriationWithoutLedgerAccount
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, ExtraBudgetPayments, ::testing::Range(2020, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, ExtraBudgetPayments, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 // A payment whose commitment is gone from its register cannot be told a
@@ -642,7 +643,7 @@ TEST_P(UnplacedPayment, IsNamedOnceInTheRun)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, UnplacedPayment, ::testing::Range(2020, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, UnplacedPayment, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 // The other movements of a commitment gone from its register are kept and
@@ -727,7 +728,7 @@ TEST_P(UnplacedMovement, IsNamedOnceInTheRun)
     EXPECT_EQ(shared, year <= 2021 ? 3 : 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, UnplacedMovement, ::testing::Range(2020, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, UnplacedMovement, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 // A commitment is the exercise's or carried over by one rule in every file.
@@ -784,7 +785,7 @@ TEST_P(CommitmentOnACarriedOverAppropriation, IsNoCommitmentOfTheExercise)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, CommitmentOnACarriedOverAppropriation, ::testing::Range(2020, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, CommitmentOnACarriedOverAppropriation, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 // The reversal of a payment of a commitment carried over on an appropriation
@@ -813,5 +814,5 @@ TEST_P(CarriedOverPaymentReversal, IsInTheCarriedOverReversalsAlone)
     EXPECT_EQ(records(run, extra), extraBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverPaymentReversal, ::testing::Range(2020, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverPaymentReversal, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });

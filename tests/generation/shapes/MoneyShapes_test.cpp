@@ -38,6 +38,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/StatementLog.h"
+#include "shell/LayoutYears.h"
 
 #include <gtest/gtest.h>
 
@@ -579,7 +580,7 @@ QString preparedVersion()
 {
     static const QString version = [] {
         QCryptographicHash h(QCryptographicHash::Sha1);
-        for (int year = 2020; year <= 2026; ++year)
+        for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year)
             h.addData(preparedDemo(year).toUtf8());
         const QFileInfo program(QCoreApplication::applicationFilePath());
         h.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + QByteArray::number(program.size()));
@@ -1014,7 +1015,7 @@ class PreparedDemo : public ::testing::TestWithParam<RunMode> {};
 
 TEST_P(PreparedDemo, HoldsTheRule)
 {
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         Mutation m{QString(), QString(), year, 0, GetParam(), QString()};
         Outcome o;
         runMutation(m, o);
@@ -2324,7 +2325,7 @@ constexpr int kFixedPerTest = 10;
 std::vector<FixedBatch> fixedBatches()
 {
     std::vector<FixedBatch> batches;
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         const int n = static_cast<int>(fixedCasesOf(year).size());
         const int parts = std::max(1, (n + kFixedPerTest - 1) / kFixedPerTest);
         for (int part = 0; part < parts; ++part)
@@ -2543,7 +2544,7 @@ const std::vector<Mutation>& caseTable()
     const std::lock_guard<std::mutex> guard(lock);
     if (built)
         return cases;
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         const std::vector<Mutation> part = caseTableOf(year);
         cases.insert(cases.end(), part.begin(), part.end());
     }
@@ -2570,7 +2571,7 @@ TEST_P(Prepared, Year)
         EXPECT_FALSE(baselineOf(year, mode).empty()) << year << " " << modeId(mode) << ": no money file";
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, Prepared, ::testing::Range(2020, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, Prepared, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 class ShapeCases : public ::testing::TestWithParam<int> {};

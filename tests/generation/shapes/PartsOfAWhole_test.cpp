@@ -28,6 +28,7 @@
 #include "generation/GeneratorTestSupport.h"
 #include "reports/AnnexDataModule.h"
 #include "reports/AnnexPrinting.h"
+#include "shell/LayoutYears.h"
 #include "support/ReportLines.h"
 
 #include <gtest/gtest.h>
@@ -272,7 +273,7 @@ TEST_P(PartsOfAWhole, AddUpToTheWholeAsSentInEveryFileAndRunMode)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, PartsOfAWhole, ::testing::Range(2020, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, PartsOfAWhole, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 } // namespace

@@ -255,7 +255,7 @@ TEST_P(TimeOfDay, TwoRowsOfAMovementOnOneDayAreOneRecord)
     EXPECT_TRUE(after.errors.isEmpty()) << after.errors.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, TimeOfDay, ::testing::Range(2020, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, TimeOfDay, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 } // namespace

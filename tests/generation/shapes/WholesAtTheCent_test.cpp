@@ -24,6 +24,7 @@
 
 #include "reports/AnnexDataModule.h"
 #include "reports/AnnexPrinting.h"
+#include "shell/LayoutYears.h"
 #include "support/ReportLines.h"
 
 #include <gtest/gtest.h>
@@ -179,5 +180,5 @@ TEST_P(WholesAtTheCent, EachIsSentAtTheCentInEveryFileAndTheAnnex)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyShapes, WholesAtTheCent, ::testing::Range(2020, 2027),
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, WholesAtTheCent, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });

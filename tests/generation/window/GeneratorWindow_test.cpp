@@ -6,6 +6,7 @@
 #include "generation/gui/TfrmGeraArquivoTXT.h"
 #include "platform/ini/IniFile.h"
 #include "platform/services/MessageService.h"
+#include "shell/LayoutYears.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -84,7 +85,7 @@ TEST_F(Generator, FactoryGivesAWindowForEveryLayoutYearAndNoOther)
         EXPECT_EQ(qobject_cast<QLabel*>(w->control(QStringLiteral("pTitulo"))->findChild<QLabel*>())->text(),
                   QStringLiteral("S A G R E S  -  %1").arg(c.year));
     }
-    for (int year : {2019, 2027}) {
+    for (int year : {kFirstLayoutYear - 1, kLastLayoutYear + 1}) {
         GeneratorContext ctx{&fixture().host(), data, tables, prog, QStringLiteral("ZOBETCEPB"), QString(), nullptr};
         EXPECT_EQ(TDmGeracaoFactory::GetInstanciaFrmGeracao(year, nullptr, ctx, &dialogs), nullptr) << year;
     }

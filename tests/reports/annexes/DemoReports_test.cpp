@@ -9,6 +9,7 @@
 #include "reports/EveryReport.h"
 #include "reports/ReportTotals.h"
 #include "reports/ReportsTestSupport.h"
+#include "shell/LayoutYears.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -367,4 +368,4 @@ TEST_P(DemoOfEveryYear, EveryCommitmentRowAddsUp)
     EXPECT_EQ(restos, doExercicio);
 }
 
-INSTANTIATE_TEST_SUITE_P(Anos, DemoOfEveryYear, ::testing::Range(2020, 2027));
+INSTANTIATE_TEST_SUITE_P(Anos, DemoOfEveryYear, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1));

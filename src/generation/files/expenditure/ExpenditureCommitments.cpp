@@ -4,6 +4,7 @@
 #include "generation/GeneratorDataModule.h"
 #include "generation/TableCourtFile.h"
 #include "generation/YearTable.h"
+#include "generation/files/BiddingNumber.h"
 #include "generation/files/CancellationRules.h"
 #include "generation/files/ContractingNature.h"
 #include "generation/files/Fields.h"
@@ -89,6 +90,9 @@ struct EmpenhosEdition : TableFileEdition {
     int elementSeq = 0;
     SubElement subElement = SubElement::Three;
     Bid bid = Bid::Type2023;
+    // The text's bid number is the slot {NUMERO_DA_LICITACAO}, made for the
+    // run's layout year (biddingNumberWithYear; 2025 on).
+    bool bidNumberOfTheYear = false;
     // 2020: the works number only for element 39 (sub-element 44 or 47) and
     // element 51, where it is required.
     bool worksByElement = false;
@@ -165,10 +169,14 @@ const YearTable<EmpenhosEdition> kEmpenhos{"GerarEmpenhos", [] {
         ed.worksByElement = works;
         return ed;
     };
+    auto withBidNumberOfTheYear = [](EmpenhosEdition ed) {
+        ed.bidNumberOfTheYear = true;
+        return ed;
+    };
     using S = SubElement;
     return std::vector<YearTable<EmpenhosEdition>::Group>{
-        {2026, kLastLayoutYear, e("8. EMPENHOS ", 8, commitments2026(), &kEmpenhos2022, true, 0, S::Three, Bid::Type2023, false)},
-        {2025, 2025, e("8. EMPENHOS ", 8, commitments2025(), &kEmpenhos2022, true, 0, S::Three, Bid::Type2023, false)},
+        {2026, kLastLayoutYear, withBidNumberOfTheYear(e("8. EMPENHOS ", 8, commitments2026(), &kEmpenhos2022, true, 0, S::Three, Bid::Type2023, false))},
+        {2025, 2025, withBidNumberOfTheYear(e("8. EMPENHOS ", 8, commitments2025(), &kEmpenhos2022, true, 0, S::Three, Bid::Type2023, false))},
         {2024, 2024, e("8. EMPENHOS ", 15, commitments2024(), &kEmpenhos2022, false, 14, S::TwoWritten3, Bid::Type2023, false)},
         {2023, 2023, e("12. EMPENHOS ", 15, commitments2024(), &kEmpenhos2022, false, 14, S::TwoWritten3, Bid::Type2023, false)},
         {2022, 2022, e("12. EMPENHOS ", 15, commitments2022(), &kEmpenhos2022Signed, false, 14, S::TwoWritten3, Bid::Type2022, false)},
@@ -182,6 +190,12 @@ public:
     static std::vector<int> years() { return kEmpenhos.years(); }
 
     explicit EmpenhosFile(GeneratorDataModule& dm) : TableCourtFile(dm, kEmpenhos.at(dm.year()), "B", "FICHA") {}
+
+    void fillSlots(SqlText& t) const override
+    {
+        if (m_edition.bidNumberOfTheYear)
+            t.fill(QString::fromLatin1(kBiddingNumberSlot), biddingNumberWithYear(dm().year()));
+    }
 
     void prepare() override
     {

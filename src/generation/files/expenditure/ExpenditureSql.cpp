@@ -133,11 +133,8 @@ const char* const kBidTypeAndNature = R"SQL(       COALESCE(L.ESPECIETCE, '9') A
 const char* commitments2026()
 {
     // The appropriation's own unit and source of funds (FONTE_STN); the
-    // bid's mask followed by the process year unless it ends in a layout
-    // year.
-    static const std::string sql = commitmentsQuery(kObjectCode, R"SQL(COALESCE(W.MASCMOD, L.MASCMOD, L.LICITACAO || RIGHT(L.PROCLIC, 2)) ||
-         CASE WHEN RIGHT(COALESCE(W.MASCMOD, L.MASCMOD, '26'), 2) IN ('20','21','22','23','24','25','26') THEN ''
-              ELSE RIGHT(COALESCE(W.PROCESSO_ANO, L.PROCESSO_ANO), 2) END AS LICITACAO)SQL",
+    // bid's number of the run's year (kBiddingNumberSlot).
+    static const std::string sql = commitmentsQuery(kObjectCode, "{NUMERO_DA_LICITACAO} AS LICITACAO",
                                                     R"SQL(       SUBSTRING(B.FONTE_STN FROM 1 FOR 1) AS FONINDUSO,
        SUBSTRING(B.FONTE_STN FROM 3 FOR 3) AS FONGRUPO,
        COALESCE(B.COMPFR_STN, '0') AS FONCODIGO,
@@ -149,10 +146,8 @@ const char* commitments2026()
 const char* commitments2025()
 {
     // The source of funds from the appropriation's own codes; the bid's
-    // mask followed by the process year unless it ends in a layout year.
-    static const std::string sql = commitmentsQuery(kObjectCode, R"SQL(COALESCE(W.MASCMOD, L.MASCMOD, L.LICITACAO || RIGHT(L.PROCLIC, 2)) ||
-         CASE WHEN RIGHT(COALESCE(W.MASCMOD, L.MASCMOD, '25'), 2) IN ('20','21','22','23','24','25') THEN ''
-              ELSE RIGHT(COALESCE(W.PROCESSO_ANO, L.PROCESSO_ANO), 2) END AS LICITACAO)SQL",
+    // number of the run's year (kBiddingNumberSlot).
+    static const std::string sql = commitmentsQuery(kObjectCode, "{NUMERO_DA_LICITACAO} AS LICITACAO",
                                                     R"SQL(       FONINDUSO.FONINDUSO AS FONINDUSO,
        FONGRUPO.FONGRUPO AS FONGRUPO,
        B.FONCODIGO AS FONCODIGO,

@@ -9,6 +9,7 @@
 #include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/RunVariables.h"
+#include "generation/files/BiddingNumber.h"
 #include "generation/files/ContractingNature.h"
 #include "generation/files/Fields.h"
 #include "generation/files/MissingRegisters.h"
@@ -257,21 +258,6 @@ const char* const kModality2020 = R"SQL(CASE L.CODMOD
 // From 2021 the court's modality of the purchasing module's bidding.
 const char* const kModality = "COALESCE(W.ESPECIETCE, 9)";
 
-// 2025 on: without a mask, the bidding's number and the last two
-// characters of its process; the process year follows unless the number
-// already ends in a layout year up to `year` (a number without any is
-// taken as of `year`).
-QString biddingNumberWithYear(int year)
-{
-    QStringList years;
-    for (int y = 2020; y <= year; ++y)
-        years << QStringLiteral("'%1'").arg(y % 100, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("COALESCE(W.MASCMOD, L.MASCMOD, L.LICITACAO || RIGHT(L.PROCLIC, 2))\n"
-                          "       || CASE WHEN RIGHT(COALESCE(W.MASCMOD, L.MASCMOD, %1), 2) IN (%2) THEN ''\n"
-                          "               ELSE RIGHT(COALESCE(W.PROCESSO_ANO, L.PROCESSO_ANO), 2) END AS MASCMOD")
-        .arg(years.last(), years.join(QStringLiteral(", ")));
-}
-
 const QString kBidding2020Sql =
     relationSql(biddingColumns(QStringLiteral("L.MASCMOD"), QString::fromLatin1(kModality2020)),
                 {kSupplier, kLink, kSubElement, kAnyWork, kBidding});
@@ -283,15 +269,23 @@ const QString kBidding2022Sql = relationSql(biddingColumns(QStringLiteral("L.MAS
 const QString kBidding2023Sql =
     relationSql(biddingColumns(QStringLiteral("COALESCE(W.MASCMOD, L.MASCMOD) AS MASCMOD"), QString::fromLatin1(kModality)),
                 {kSupplier, kSubElement, kBidding, kPurchasingBidding, kAnyWork});
-const QString kBidding2025Sql = relationSql(biddingColumns(biddingNumberWithYear(2025), QString::fromLatin1(kModality)),
-                                            {kSupplier, kBidding, kPurchasingBidding});
-const QString kBidding2026Sql = relationSql(biddingColumns(biddingNumberWithYear(2026), QString::fromLatin1(kModality)),
-                                            {kSupplier, kBidding, kPurchasingBidding});
+// 2025 on: the number made of the mask, or of the number and the process,
+// with the process year where it has no layout year of its own
+// (biddingNumberWithYear, for the run's layout year).
+const QString kBidding2025Sql =
+    relationSql(biddingColumns(QStringLiteral("{NUMERO_DA_LICITACAO} AS MASCMOD"), QString::fromLatin1(kModality)),
+                {kSupplier, kBidding, kPurchasingBidding});
+
+struct BiddingEdition {
+    FileEdition file;
+    QString sql;
+    // The text's bidding number is the slot {NUMERO_DA_LICITACAO}.
+    bool numberOfTheYear = false;
+};
 
 // clang-format off
-const YearTable<RelationEdition> kBiddingEditions{QStringLiteral("GerarRelacionamentoEmpenhoLicitacao"), {
-    {2026, kLastLayoutYear, {{"38. RELACIONAMENTOEMPENHOLICITACAO "}, kBidding2026Sql}},
-    {2025, 2025, {{"38. RELACIONAMENTOEMPENHOLICITACAO "}, kBidding2025Sql}},
+const YearTable<BiddingEdition> kBiddingEditions{QStringLiteral("GerarRelacionamentoEmpenhoLicitacao"), {
+    {2025, kLastLayoutYear, {{"38. RELACIONAMENTOEMPENHOLICITACAO "}, kBidding2025Sql, true}},
     {2024, 2024, {{"38. RELACIONAMENTOEMPENHOLICITACAO "}, kBidding2023Sql}},
     {2023, 2023, {{"37. EMPENHO LICITAÇÃO "}, kBidding2023Sql}},
     {2022, 2022, {{"37. EMPENHO LICITAÇÃO "}, kBidding2022Sql}},
@@ -300,9 +294,17 @@ const YearTable<RelationEdition> kBiddingEditions{QStringLiteral("GerarRelaciona
 }};
 // clang-format on
 
-class BiddingFile : public RelationFile<RelationEdition, kBiddingEditions> {
+class BiddingFile : public RelationFile<BiddingEdition, kBiddingEditions> {
 public:
     using RelationFile::RelationFile;
+
+    SqlText recordSource() const override
+    {
+        SqlText t = RelationFile::recordSource();
+        if (m_e.numberOfTheYear)
+            t.fill(QString::fromLatin1(kBiddingNumberSlot), biddingNumberWithYear(dm().year()));
+        return t;
+    }
 
     const RecordLayout& record() const override
     {

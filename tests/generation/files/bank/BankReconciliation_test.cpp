@@ -3,6 +3,7 @@
 // layout year.
 
 #include "BankGolden.h"
+#include "shell/LayoutYears.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -161,7 +162,7 @@ TEST(BankReconciliation, ItemsNoRecordCanHoldAreLoggedWithTheirAmount)
 // ended "Gerado com Sucesso".
 TEST(BankReconciliation, ItemsOfAnAccountRegisteredAfterThePeriodAreRefusedWithTheirAmount)
 {
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         SCOPED_TRACE(year);
         BankRun run(year);
         ASSERT_EQ(run.run(kConciliacao).size(), 12);

@@ -18,13 +18,13 @@ struct Writer {
 };
 
 const Writer kWriters[] = {
-    {"GerarCadastroContaBancaria", "CadastroContaBancaria.txt", 2020, 2026},
-    {"GerarRelacionamentoCCorrenteFontePagadora", "RelacionamentoCCorrenteFontePagadora.txt", 2020, 2026},
-    {"GerarSaldoInicial", "SaldoInicial.txt", 2020, 2026},
-    {"GerarSaldoMensal", "SaldoMensal.txt", 2020, 2026},
+    {"GerarCadastroContaBancaria", "CadastroContaBancaria.txt", 2020, kLastLayoutYear},
+    {"GerarRelacionamentoCCorrenteFontePagadora", "RelacionamentoCCorrenteFontePagadora.txt", 2020, kLastLayoutYear},
+    {"GerarSaldoInicial", "SaldoInicial.txt", 2020, kLastLayoutYear},
+    {"GerarSaldoMensal", "SaldoMensal.txt", 2020, kLastLayoutYear},
     {"GerarSaldoMensalCoConciliado", "SaldoMensalCoConciliado.txt", 2022, 2024},
-    {"GerarConciliacaoBancaria", "ConciliacaoBancaria.txt", 2020, 2026},
-    {"GerarMovimentacaoEntreContasBancarias", "MovimentacaoEntreContasBancarias.txt", 2025, 2026},
+    {"GerarConciliacaoBancaria", "ConciliacaoBancaria.txt", 2020, kLastLayoutYear},
+    {"GerarMovimentacaoEntreContasBancarias", "MovimentacaoEntreContasBancarias.txt", 2025, kLastLayoutYear},
 };
 
 struct Box {
@@ -60,7 +60,7 @@ Box boxOf(size_t writer, int year)
 
 TEST(BankRegistration, LayoutBoxes)
 {
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         const LayoutTable* layout = layoutForYear(year);
         ASSERT_NE(layout, nullptr);
         for (size_t i = 0; i < std::size(kWriters); ++i) {
@@ -84,7 +84,7 @@ TEST(BankRegistration, LayoutBoxes)
 TEST(BankRegistration, EachWriterServesTheYearsOfItsFile)
 {
     registerAllWriters();
-    for (int year = 2020; year <= 2026; ++year)
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year)
         for (const Writer& w : kWriters)
             EXPECT_EQ(WriterRegistry::instance().contains(year, QString::fromLatin1(w.id)),
                       year >= w.first && year <= w.last)
@@ -93,7 +93,7 @@ TEST(BankRegistration, EachWriterServesTheYearsOfItsFile)
 
 TEST(BankRegistration, ProgressLabels)
 {
-    // Per writer of kWriters: 2020-2023, 2024, 2025-2026 ("" where the
+    // Per writer of kWriters: 2020-2023, 2024, 2025 on ("" where the
     // layout has no such file).
     const char* const labels[][3] = {
         {"5. CADASTRO DE CONTA BANCÁRIA", "23. CADASTROCONTABANCARIA", "23. CADASTROCONTABANCARIA"},
@@ -105,7 +105,7 @@ TEST(BankRegistration, ProgressLabels)
         {"28. CONCILIACAOBANCARIA", "27. CONCILIACAOBANCARIA", "27. CONCILIACAOBANCARIA"},
         {"", "", "59. MOVIMENTACAOCONTABANCARIA"},
     };
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         SCOPED_TRACE(year);
         BankRun run(year);
         const int group = year <= 2023 ? 0 : year == 2024 ? 1 : 2;

@@ -12,6 +12,7 @@
 #include "generation/CourtFileWriter.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
+#include "shell/LayoutYears.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -390,7 +391,7 @@ TEST(BudgetFileChecks, AnAppropriationWithoutItsKindOrUnitRowIsSentWithItsOwnUni
         fx.exec(sql);
     fx.exec(errorcases::appropriation("02009", "1.500.0000").replace(QLatin1String("'N', 'OR')"),
                                                                     QLatin1String("NULL, 'OR')")));
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         SCOPED_TRACE(year);
         const Result r = runWriter(fx.host(), year, "GerarDotacao", golden::kBudget);
         ASSERT_EQ(r.lines.size(), 1);
@@ -437,7 +438,7 @@ TEST(BudgetFileChecks, AnAppropriationWithoutUnitOrEntityIsAnErrorRowWithItsAmou
             const char* amount;
         } const files[] = {{"GerarDotacao", golden::kBudget, "1000.00"},
                            {"GerarAtualizacaoOrcamentaria", golden::kMarch, "250.00"}};
-        for (int year = 2020; year <= 2026; ++year) {
+        for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
             for (const File& f : files) {
                 for (const Selection& sel : {Selection{}, entity}) {
                     SCOPED_TRACE(testing::Message() << f.writer << " " << year << (sel.consolidated ? " consolidated" : ""));

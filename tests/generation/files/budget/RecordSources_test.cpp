@@ -7,6 +7,7 @@
 #include "generation/WriterRegistry.h"
 #include "generation/files/budget/BudgetWriter.h"
 #include "platform/db/Query.h"
+#include "shell/LayoutYears.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST_F(BudgetRecordSources, RunInEveryYearPeriodAndEntitySelection)
         {true, false, {}}, {false, true, {2}}, {false, false, {1}}, {false, false, {1, 2}}, {false, false, {}}};
 
     registerAllWriters();
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         auto dm = createGeneratorDataModule(year, fixture->host());
         RunVariables& run = dm->vars();
         run.wExercicio = QStringLiteral("2026");

@@ -11,6 +11,7 @@
 #include "generation/ErrorLog.h"
 #include "generation/SqlText.h"
 #include "generation/WriterRegistry.h"
+#include "generation/layouts/LayoutTable.h"
 #include "platform/db/Query.h"
 
 #include <gtest/gtest.h>
@@ -215,7 +216,7 @@ TEST(CarryOverMoney, AShareOfTheCashAccountWithAnEmptyChequeFieldIsRefusedWithIt
                 {6004, "R$ 300,00", "102/1", "6103", nullptr, "0000000000320,00"}};
     };
     const QString writer = QStringLiteral("GerarPagamentosRestos");
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         for (const char* empty : {"NULL", "'  '"}) {
             for (const Share& share : sharesOf(year)) {
                 SCOPED_TRACE(std::to_string(year) + " " + std::to_string(share.item) + " " + empty);
@@ -381,7 +382,7 @@ TEST(CarryOverMoney, AMovementWhoseAppropriationIsMissingIsRefusedWithItsAmount)
                                                   "REGISTRO NÃO FOI GRAVADO$"));
     for (const File& f : files) {
         int refused = 0;
-        for (int year = 2020; year <= 2026; ++year) {
+        for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
             SCOPED_TRACE(std::string(f.writer) + " " + std::to_string(year));
             const QString writer = QString::fromLatin1(f.writer);
             CarryOverRun run(year);
@@ -616,10 +617,10 @@ struct MissingLink {
 TEST(CarryOverMoney, AShareThatNamesNoCommitmentLiquidationOrOrderIsRefusedWithItsAmount)
 {
     const std::vector<MissingLink> cases = {
-        {"a payment share without liquidation", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, "GerarPagamentosRestos",
+        {"a payment share without liquidation", layoutYears(), "GerarPagamentosRestos",
          "UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE ITEM = %I", 5005, 6007, "R$ 450,00", "R$ 75,00",
          "A LIQUIDAÇÃO NÃO FOI INFORMADA"},
-        {"a payment share of a liquidation without register row", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+        {"a payment share of a liquidation without register row", layoutYears(),
          "GerarPagamentosRestos", "UPDATE RATEIO_PAGAMENTO SET NUMSUB = 7 WHERE ITEM = %I", 5005, 6007, "R$ 450,00",
          "R$ 75,00",
          "A LIQUIDAÇÃO 7 NÃO ESTÁ CADASTRADA"},
@@ -632,10 +633,10 @@ TEST(CarryOverMoney, AShareThatNamesNoCommitmentLiquidationOrOrderIsRefusedWithI
          "R$ 100,00", "R$ 150,00", "A LIQUIDAÇÃO 7 NÃO ESTÁ CADASTRADA"},
         // A reversal's payment order, not given or gone: the order was joined
         // as required, and the reversal left the file with success.
-        {"a reversal share without payment order", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+        {"a reversal share without payment order", layoutYears(),
          "GerarEstornoPagamentoRestos", "UPDATE RATEIO_PAGAMENTO SET ORDPG = NULL WHERE ITEM = %I", 5010, 6010,
          "R$ 100,00", "R$ 150,00", "A ORDEM DE PAGAMENTO NÃO FOI INFORMADA"},
-        {"a reversal share of a payment order without register row", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+        {"a reversal share of a payment order without register row", layoutYears(),
          "GerarEstornoPagamentoRestos", "UPDATE RATEIO_PAGAMENTO SET ORDPG = 987654 WHERE ITEM = %I", 5010, 6010,
          "R$ 100,00", "R$ 150,00", "A ORDEM DE PAGAMENTO 987654 NÃO ESTÁ CADASTRADA"},
     };
@@ -688,7 +689,7 @@ TEST(CarryOverMoney, AShareWithoutItsCopyOfTheCommitmentNumberIsSentUnderTheComm
         {"GerarEstornoPagamentoRestos", 5010, 6010},
     };
     for (const auto& c : cases) {
-        for (int year = 2020; year <= 2026; ++year) {
+        for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
             SCOPED_TRACE(std::string(c.writer) + " " + std::to_string(year));
             const QString writer = QString::fromLatin1(c.writer);
             QStringList before;
@@ -734,7 +735,7 @@ TEST(CarryOverMoney, ACommitmentWithoutTypeStaysInTheRegister)
 // Each is in one file of the two, once.
 TEST(CarryOverMoney, ACancellationIsInTheFileOfItsCommitmentsExercise)
 {
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         SCOPED_TRACE(year);
         CarryOverRun run(year);
         const bool older = year <= 2022;
@@ -781,7 +782,7 @@ TEST(CarryOverMoney, ACancellationIsInTheFileOfItsCommitmentsExercise)
 // a reinforcement whose commitment is missing (a commitment of its own).
 TEST(CarryOverMoney, AReinforcementIsSentWithItsCommitmentsExercise)
 {
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         SCOPED_TRACE(year);
         CarryOverRun run(year);
         const bool older = year <= 2022;
@@ -852,7 +853,7 @@ TEST(CarryOverMoney, AnEarlierCommitmentsMovementOnABudgetAppropriationIsCarried
         QStringList lines;
         std::size_t errors = 0;
     };
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         SCOPED_TRACE(year);
         CarryOverRun run(year);
         const auto outcome = [&](const char* writer) {
@@ -1119,7 +1120,7 @@ TEST(CarryOverMoney, TheRegisterHoldsTheSameCommitmentsWhateverTheseShapes)
     const std::vector<Shape> shapes = {
         {"the client row stored twice", {2020, 2021, 2022}, 1, kClientStoredTwice},
         {"the client row stored twice", {2022, 2026}, 3, kClientStoredTwice},
-        {"every row of the procedure given twice", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, 3,
+        {"every row of the procedure given twice", layoutYears(), 3,
          "INSERT INTO STUB_CALCULA_APAGAR SELECT * FROM STUB_CALCULA_APAGAR"},
         {"every row of the procedure given twice", {2022}, 1,
          "INSERT INTO STUB_CALCULA_APAGAR SELECT * FROM STUB_CALCULA_APAGAR"},
@@ -1156,7 +1157,7 @@ TEST(CarryOverMoney, TheRegisterHoldsTheSameCommitmentsWhateverTheseShapes)
 TEST(CarryOverMoney, ACommitmentStillToPayMissingFromItsRegisterIsRefusedWithItsAmount)
 {
     const QString writer = QStringLiteral("GerarRestosInscritos");
-    for (int year = 2022; year <= 2026; ++year) {
+    for (int year = 2022; year <= kLastLayoutYear; ++year) {
         SCOPED_TRACE(year);
         CarryOverRun run(year);
         ASSERT_FALSE(run.run(writer).isEmpty());
@@ -1345,7 +1346,7 @@ TEST(CarryOverMoney, AMovementOfACommitmentOfTheExerciseOnA3211AppropriationIsIn
          true},
         {"retention", "37,91", Decimal(3791, 2), {"GerarRetencaoRestos", "GerarRetencao"}, false},
     };
-    for (int year = 2023; year <= 2026; ++year) {
+    for (int year = 2023; year <= kLastLayoutYear; ++year) {
         CarryOverRun run(year);
         run.exec(QStringLiteral("UPDATE DESPES SET DATAE = '%1-01-10' WHERE PKEMP = 6001").arg(year));
         for (const char* s : kOneAmountEach)
@@ -1380,7 +1381,7 @@ TEST(CarryOverMoney, ACancellationOfADepositReturnedIsNoCarriedOverCancellation)
         const char* mark; // DESDIS.EXTRA of appropriation 8601, as SQL
         bool carriedOver;
     } marks[] = {{"'S'", false}, {"'s'", false}, {"'N'", true}, {"NULL", true}};
-    for (int year = 2023; year <= 2026; ++year) {
+    for (int year = 2023; year <= kLastLayoutYear; ++year) {
         CarryOverRun run(year);
         // Commitment 102 (6002) of an earlier exercise, its cancellation 113
         // (6013) given an amount no other row of the seed has.
@@ -1433,7 +1434,7 @@ TEST(CarryOverMoney, ACarriedOverLedgerAccountIsReadWhateverItsLeadingZerosOrSpa
         {"retention", "37,91", Decimal(3791, 2), {"GerarRetencaoRestos", "GerarRetencao"}},
         {"cancellation", "271,83", Decimal(27183, 2), {"GerarCancelamentoRestos", "GerarEstorno"}},
     };
-    for (int year = 2023; year <= 2026; ++year) {
+    for (int year = 2023; year <= kLastLayoutYear; ++year) {
         CarryOverRun run(year);
         for (const char* s : kOneAmountEach)
             run.exec(QString::fromLatin1(s));
@@ -1459,7 +1460,7 @@ TEST(CarryOverMoney, ACarriedOverLedgerAccountIsReadWhateverItsLeadingZerosOrSpa
 TEST(CarryOverMoney, TheCashAccountIsReadWhateverItsLeadingZerosOrSpaces)
 {
     const QString writer = QStringLiteral("GerarPagamentosRestos");
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         CarryOverRun run(year);
         const QString cash = QLatin1String(year <= 2022 ? "5103" : "6103");
         const QStringList plain = run.run(writer);
@@ -1495,7 +1496,7 @@ TEST(CarryOverMoney, ASharePaidFromAnAccountWithoutLedgerAccountIsRefusedWithIts
         {"6103", Decimal(32000, 2)}, // cash: 300,00 in kind and a discount of 20,00
         {"6102", Decimal(12050, 2)}, // a bank: 75,00 and a discount of 45,50
     };
-    for (int year = 2023; year <= 2026; ++year) {
+    for (int year = 2023; year <= kLastLayoutYear; ++year) {
         CarryOverRun run(year);
         const QStringList before = run.run(writer);
         ASSERT_FALSE(before.isEmpty());

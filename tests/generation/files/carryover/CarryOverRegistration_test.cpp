@@ -140,7 +140,7 @@ TEST(CarryOverRegistration, EveryWriterIsRegisteredForItsYears)
 TEST(CarryOverRegistration, StatusLabels)
 {
     const std::vector<Entry> entries = allEntries();
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         SCOPED_TRACE(year);
         CarryOverRun run(year);
         for (const Entry& e : entries) {

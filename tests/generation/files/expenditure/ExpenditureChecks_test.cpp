@@ -5,6 +5,7 @@
 #include "ExpenditureRun.h"
 
 #include "platform/services/Errors.h"
+#include "shell/LayoutYears.h"
 
 #include <QFile>
 #include <algorithm>
@@ -285,7 +286,7 @@ TEST(ExpenditureChecks, MalformedCodeTableIsNamedInTheMessage)
 // layout year.
 TEST(ExpenditureChecks, CommitmentTypeIsReadAsAMark)
 {
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         SCOPED_TRACE(year);
         ExpenditureRun run(year);
         // 2020's sub-elements are of two digits.
@@ -325,7 +326,7 @@ TEST(ExpenditureChecks, AppropriationOfAnUnreadableKindIsRefusedByName)
     const char* const writers[] = {"GerarEmpenhos",         "GerarEstorno",  "GerarLiquidacao",
                                    "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
                                    "GerarRetencao",          "GerarEstornoRetencao"};
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         ExpenditureRun run(year);
         run.writeCodeTables(year == 2020 ? QStringList{QStringLiteral("30.01")} : kSubs);
         std::map<std::string, QStringList> ordinary;

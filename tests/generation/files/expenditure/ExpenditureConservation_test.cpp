@@ -14,6 +14,7 @@
 #include "generation/CourtFileWriter.h"
 #include "generation/ErrorLog.h"
 #include "generation/WriterRegistry.h"
+#include "generation/layouts/LayoutTable.h"
 #include "platform/db/Query.h"
 
 #include <QRegularExpression>
@@ -150,7 +151,7 @@ struct ChamberCase {
 const std::vector<const char*> kEveryFile = {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao",
                                             "GerarEstornoLiquidacao", "GerarPagamentos", "GerarEstornoPagamento",
                                             "GerarRetencao", "GerarEstornoRetencao"};
-const std::vector<int> kEveryYear = {2020, 2021, 2022, 2023, 2024, 2025, 2026};
+const std::vector<int> kEveryYear = layoutYears();
 
 // The chamber (see below): one commitment of each kind of movement in
 // March, %Y the year.
@@ -272,10 +273,10 @@ TEST(ExpenditureConservation, AMovementWhoseRegisterRowIsMissingIsAnErrorRowNami
     const std::vector<int>& everyYear = kEveryYear;
     const std::vector<ChamberCase> cases = {
         // Every register row there: every file of the chamber whole.
-        {"every register row there", {2020, 2021, 2022, 2023, 2024, 2025, 2026}, nullptr, {}},
+        {"every register row there", layoutYears(), nullptr, {}},
         // 5. Commitments, liquidations (and the reversals and retentions
         // that require the supplier) lost their rows by inner joins.
-        {"the supplier is not registered", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+        {"the supplier is not registered", layoutYears(),
          "UPDATE DESPES SET CODIF = 99 WHERE FICHA = 12", {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao"}},
         {"the nature of expense is not registered", {2020, 2022, 2024, 2025, 2026},
          "UPDATE DESPES SET CATEC = '339099' WHERE PKEMP = 200", {"GerarEmpenhos", "GerarLiquidacao"}},
@@ -315,7 +316,7 @@ TEST(ExpenditureConservation, APaymentOrRetentionWhoseRegisterRowIsMissingIsAnEr
     const std::vector<int>& everyYear = kEveryYear;
     const std::vector<ChamberCase> cases = {
         // 1. A share on a bank sub-account without its register row.
-        {"the payment's sub-account is not registered", {2020, 2021, 2022, 2023, 2024, 2025, 2026},
+        {"the payment's sub-account is not registered", layoutYears(),
          "UPDATE RATEIO_PAGAMENTO SET CONTAD = '2' WHERE ITEM = 20", {"GerarPagamentos"}},
         {"the payment's bank account is not registered", {2021, 2023, 2026},
          "UPDATE RATEIO_PAGAMENTO SET CONTA = '79' WHERE ITEM = 20", {"GerarPagamentos"}},
@@ -503,7 +504,7 @@ TEST(ExpenditureConservation, AnEarlierCommitmentsMovementIsInTheCarriedOverFile
         {"GerarRetencao", "GerarRetencaoRestos", "50,25"},
         {"GerarEstornoRetencao", "GerarEstornoRetencaoRestos", "30,00"},
     };
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         SCOPED_TRACE(year);
         ExpenditureRun run(year);
         // The commitment's records (by its number, a key field of every

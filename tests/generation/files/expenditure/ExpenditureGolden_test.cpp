@@ -3,6 +3,7 @@
 // layout spelled out field by field.
 
 #include "ExpenditureRun.h"
+#include "shell/LayoutYears.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -115,7 +116,7 @@ TEST(ExpenditureGolden, EveryYearThroughTheDriver)
 {
     const char* writers[] = {"GerarEmpenhos", "GerarEstorno", "GerarLiquidacao", "GerarEstornoLiquidacao",
                              "GerarPagamentos", "GerarEstornoPagamento", "GerarRetencao", "GerarEstornoRetencao"};
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         SCOPED_TRACE(year);
         ExpenditureRun run(year);
         run.writeCodeTables({year == 2020 ? QStringLiteral("30.01") : QStringLiteral("30.001")});

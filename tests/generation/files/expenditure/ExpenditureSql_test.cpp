@@ -10,6 +10,7 @@
 #include "generation/WriterRegistry.h"
 #include "generation/files/expenditure/ExpenditureFiles.h"
 #include "platform/db/Query.h"
+#include "shell/LayoutYears.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST_F(ExpenditureRecordSources, RunInEveryYearPeriodAndEntitySelection)
     } const selections[] = {{true, {}}, {false, {1}}, {false, {1, 2}}, {false, {}}};
 
     registerAllWriters();
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         auto dm = createGeneratorDataModule(year, fixture->host());
         RunVariables& run = dm->vars();
         run.wExercicio = QStringLiteral("2026");
@@ -97,6 +98,6 @@ TEST_F(ExpenditureRecordSources, EveryFileHasAnEditionForEveryLayoutYear)
 {
     registerAllWriters();
     for (const QString& id : expenditureWriterIds())
-        for (int year = 2020; year <= 2026; ++year)
+        for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year)
             EXPECT_TRUE(WriterRegistry::instance().find(year, id)) << id.toStdString() << " " << year;
 }

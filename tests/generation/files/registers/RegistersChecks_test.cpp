@@ -563,7 +563,7 @@ TEST(RegistersChecks, CommitmentRelationsKeyTheAppropriationsUnit)
         {"GerarRelacionamentoEmpenhoObra", 7},                {"GerarRelacionamentoEmpenhoTipoMeta", 7},
         {"GerarRelacionamentoLiquidacaoPagamento", 11},
     };
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         const LayoutTable* layout = layoutForYear(year);
         ASSERT_NE(layout, nullptr);
         // Unit 02001 (of appropriation 8001, whose commitments the demo

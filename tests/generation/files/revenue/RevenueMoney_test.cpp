@@ -8,6 +8,7 @@
 #include "RevenueRun.h"
 
 #include "generation/ErrorLog.h"
+#include "shell/LayoutYears.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -660,7 +661,7 @@ TEST(RevenueMoney, RowsWithAnUnsetDecidingColumnAreLoggedByName)
 TEST(RevenueMoney, ADeductionsCourtCodeWrittenAnotherWayIsTheSameCode)
 {
     const char* const written[] = {"0951711511", " 951711511", "951711511  ", " 00951711511 "};
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         RevenueRun plainRun(year);
         const QStringList plain = plainRun.run(QStringLiteral("GerarReceitaOrcamentaria"));
         ASSERT_TRUE(plainRun.errors().empty()) << year;
@@ -837,7 +838,7 @@ TEST(RevenueMoney, ExtraBudgetPaymentsWhateverTheOrdersCheques)
     };
     // The order's own amount, from its shares alone.
     const QString order901 = QStringLiteral("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE ORDPG = 901");
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         for (const Shape& shape : shapes) {
             SCOPED_TRACE(testing::Message() << year << " " << shape.name);
             RevenueRun run(year);
@@ -1059,7 +1060,7 @@ TEST(RevenueMoney, ADepositPaymentAndItsReversalAreInOneFileOfTheirPair)
         QStringLiteral("INSERT INTO CHEQORD (PK_CHEQORD, ORDPG, CONTA, CONTAD, CHEQN) VALUES (4, 903, '88', '1', '558')"),
         QStringLiteral("UPDATE RATEIO_PAGAMENTO SET NEMPG = '401', CONTA = '88', CONTAD = '1', EMPRESA = 1 WHERE PKEMP = 401"),
         QStringLiteral("UPDATE DESPES SET CODLO_ANT = '02001' WHERE PKEMP = 401")};
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         RevenueRun run(year);
         seed(run, reversal);
         for (const auto& d : dates) {

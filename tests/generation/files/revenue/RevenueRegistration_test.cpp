@@ -39,7 +39,7 @@ TEST(RevenueRegistration, LayoutBoxes)
                          {"Ch20", "21. Estorno Receita Extra", "EstornoReceitaExtra.txt"},
                          {"Ch19", "20. Despesa Extra", "DespesaExtra.txt"},
                          {"Ch21", "22. Estorno Despesa Extra", "EstornoDespesaExtra.txt"}};
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         const LayoutTable* layout = layoutForYear(year);
         ASSERT_NE(layout, nullptr);
         for (size_t i = 0; i < std::size(kWriters); ++i) {
@@ -61,7 +61,7 @@ TEST(RevenueRegistration, LayoutBoxes)
 TEST(RevenueRegistration, EveryWriterIsRegisteredForEveryYear)
 {
     registerAllWriters();
-    for (int year = 2020; year <= 2026; ++year)
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year)
         for (const char* w : kWriters)
             EXPECT_TRUE(WriterRegistry::instance().contains(year, QString::fromLatin1(w))) << year << " " << w;
 }
@@ -78,7 +78,7 @@ TEST(RevenueRegistration, ProgressLabels)
         {"21. DespesaExtra", "21. DespesaExtra", "20. DESPESAEXTRA"},
         {"08. ESTORNO DESPESA EXTRA ORÇAMENTÁRIA", "8. ESTORNO DESPESA EXTRAORÇAMENTÁRIA", "22. ESTORNODESPESAEXTRA"},
     };
-    for (int year = 2020; year <= 2026; ++year) {
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         SCOPED_TRACE(year);
         RevenueRun run(year);
         const int group = year <= 2021 ? 0 : year <= 2023 ? 1 : 2;

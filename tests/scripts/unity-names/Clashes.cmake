@@ -1,0 +1,22 @@
+# UnityNames.Clashes: unity_names names each file-local name two sources of
+# a folder define (first.cpp and second.cpp mark which), no other, and fails.
+#   cmake -DTOOL=<unity_names> -DDIR=<this folder> -DOUT=<work folder> -P Clashes.cmake
+file(MAKE_DIRECTORY ${OUT})
+file(WRITE ${OUT}/list.txt "pair\t${DIR}/first.cpp\npair\t${DIR}/second.cpp\n")
+execute_process(COMMAND ${TOOL} ${OUT}/list.txt RESULT_VARIABLE status OUTPUT_VARIABLE out)
+if(NOT status EQUAL 1)
+  message(FATAL_ERROR "unity_names ended with ${status}, not 1:\n${out}")
+endif()
+string(REGEX MATCHALL "\"[A-Za-z_0-9]+\" is local" found "${out}")
+string(REGEX REPLACE "\"([A-Za-z_0-9]+)\" is local" "\\1" found "${found}")
+list(SORT found)
+set(expected Edition LOCAL_MACRO counter helper kText kWidth twice)
+list(SORT expected)
+if(NOT found STREQUAL expected)
+  message(FATAL_ERROR "named ${found}, expected ${expected}:\n${out}")
+endif()
+foreach(source first.cpp second.cpp)
+  if(NOT out MATCHES "${source}")
+    message(FATAL_ERROR "${source} is not named:\n${out}")
+  endif()
+endforeach()
