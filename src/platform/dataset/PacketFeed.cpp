@@ -395,6 +395,16 @@ Text PacketFeed<Text>::take(qsizetype cut)
         m_copied = cut;
     }
     m_start = m_copied;
+    if (m_start == m_pending.size()) {
+        // All given: a buffer grown for a long item is let go at once, not
+        // kept beside the reader's copy until the next piece.
+        m_pending = Text();
+        m_scan -= m_start;
+        m_item -= m_start;
+        if (m_nameEnd >= 0)
+            m_nameEnd -= m_start;
+        m_start = m_copied = 0;
+    }
     return given;
 }
 
