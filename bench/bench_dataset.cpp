@@ -13,10 +13,13 @@
 //                                (long rows, or short rows with "curtas"):
 //                                the table built row by row, then saved, each
 //                                with its time and the peak memory,
-//   bench_dataset --ler-pacote FILE         and only reads one (repeated runs)
+//   bench_dataset --ler-pacote FILE         and only reads one (repeated runs);
+//                                a refused packet prints its message and
+//                                ends with status 1
 //   bench_dataset --hostis [FATOR [TEXTO]]  packets of hostile shapes (a row of very
-//                                many attributes, very many fields, a huge
-//                                comment or text), each read from a file:
+//                                many attributes, of every kind of name,
+//                                very many fields, a huge comment or text),
+//                                each read from a file:
 //                                its size, the time and how it ended (read,
 //                                or refused with which message); FATOR
 //                                scales every shape (1 by default); with

@@ -1408,3 +1408,73 @@ TEST(DataPacket, FeedWorkGrowsWithTheTagNotItsSquare)
         }
     }
 }
+
+namespace {
+
+// What a feed gives the XML reader for `input` cut in pieces of `piece`
+// units, all of it, and the attributes it read of each start tag.
+template <typename Text>
+std::pair<Text, std::vector<std::vector<std::pair<QString, QString>>>> fed(const Text& input, qsizetype piece)
+{
+    PacketFeed<Text> feed;
+    Text given;
+    for (qsizetype at = 0; at < input.size(); at += piece)
+        given += feed.push(input.mid(at, piece));
+    given += feed.finish();
+    std::vector<std::vector<std::pair<QString, QString>>> read;
+    for (qint64 k = 1; k <= 200; ++k) {
+        std::vector<std::pair<QString, QString>> attributes;
+        if (const std::optional<PacketAttributes> a = feed.attributesOf(k))
+            for (qsizetype i = 0; i < a->size(); ++i)
+                attributes.emplace_back(a->qualifiedName(i).toString(), a->value(i).toString());
+        read.push_back(std::move(attributes));
+    }
+    return {given, read};
+}
+
+} // namespace
+
+// However the input is cut into pieces, the feed gives the XML reader the
+// same text and reads the same attributes: documents made at random (a
+// fixed seed) of tags of few and of many attributes, comments, character
+// data sections, instructions and text, cut at every size from one unit.
+TEST(DataPacket, FeedGivesTheSameWhereverThePiecesEnd)
+{
+    std::mt19937 rng(2026);
+    int readTags = 0;
+    const char* items[] = {"<A x='1'>", "</A>", "<!-- a > b -- -->", "<![CDATA[ <x> ]] ]]>", "<?p a > b ?>",
+                           "texto ç ", "\r\n", "<B/>", "<C y=\"a>b\" z='c\"d'/>", "<!DOCTYPE", "<D x='1' <E>",
+                           "<F p:a=\"1\" xmlns:p='u'/>", "< G/>"};
+    for (int iter = 0; iter < 300; ++iter) {
+        QString doc;
+        const int n = 1 + static_cast<int>(rng() % 12);
+        for (int k = 0; k < n; ++k) {
+            if (rng() % 3 == 0) {
+                // A tag of many attributes, of names of every kind.
+                const char* names[] = {"C", "a$", "xml", "p:C", "\xF0\x9F\x98\x80", "^", "xmlns:q"};
+                doc += QStringLiteral("<ROW");
+                const int m = 30 + static_cast<int>(rng() % 8);
+                for (int j = 0; j < m; ++j)
+                    doc += (rng() % 5 == 0 ? QStringLiteral("\n") : QStringLiteral(" "))
+                           + QString::fromUtf8(names[rng() % std::size(names)]) + QString::number(j)
+                           + QStringLiteral("=\"v&#0065;\u00E7\"");
+                doc += rng() % 2 ? QStringLiteral("/>") : QStringLiteral(">");
+            } else {
+                doc += QString::fromUtf8(items[rng() % std::size(items)]);
+            }
+        }
+        const QByteArray bytes = doc.toUtf8();
+        const auto whole = fed(bytes, bytes.size());
+        for (const auto& attributes : whole.second)
+            readTags += attributes.empty() ? 0 : 1;
+        const auto wholeText = fed(doc, doc.size());
+        EXPECT_EQ(QString::fromUtf8(whole.first), wholeText.first);
+        EXPECT_EQ(whole.second, wholeText.second);
+        for (const qsizetype piece : {1, 2, 3, 5, 16, 100}) {
+            SCOPED_TRACE(piece);
+            EXPECT_EQ(fed(bytes, piece), whole) << doc.toStdString();
+            EXPECT_EQ(fed(doc, piece), wholeText) << doc.toStdString();
+        }
+    }
+    EXPECT_GT(readTags, 100);
+}
