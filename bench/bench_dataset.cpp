@@ -276,7 +276,7 @@ std::vector<Hostile> hostileShapes(double factor)
         {"de nome começado por xml", "", "xml", "1"},
         {"de nome com prefixo", " xmlns:p=\"urn:p\"", "p:C", "1"},
         {"de nome fora do plano básico", "", "\xF0\x9F\x98\x80", "1"},
-        {"com referências de zeros à esquerda", "", "C", "&#0000000065;"},
+        {"com referências de zeros à esquerda", "", "C", "&#000000000000000065;"},
     };
     for (const Kind& k : kinds)
         for (const qint64 n : {many, million})

@@ -1382,7 +1382,7 @@ TEST(DataPacket, FeedWorkGrowsWithTheTagNotItsSquare)
         {"prefixed names", [](int i) { return QStringLiteral("p:C%1=\"x\"").arg(i); }},
         {"a character outside the basic plane",
          [](int i) { return QStringLiteral("\U0001F600%1=\"\U0001F600\"").arg(i); }},
-        {"references with leading zeros", [](int i) { return QStringLiteral("C%1=\"&#0000000065;\"").arg(i); }},
+        {"references with leading zeros", [](int i) { return QStringLiteral("C%1=\"&#000000000000000065;\"").arg(i); }},
         {"one long name, numbered at its end",
          [](int i) { return QString(200, u'n') + QString::number(i) + QStringLiteral("=\"\""); }},
     };
