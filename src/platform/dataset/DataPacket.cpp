@@ -557,6 +557,9 @@ bool PacketReader::give(Text text)
 
 bool PacketReader::feed()
 {
+    // What is left of the last piece, a slice at a time.
+    if (give(m_bytes.more()) || give(m_text.more()))
+        return true;
     while (!m_ended) {
         readPiece(m_in, kPiece, m_piece);
         const QByteArray& piece = m_piece;

@@ -106,11 +106,14 @@ std::optional<char32_t> characterReference(QStringView body)
 // the tag as written, and stops at the fault before reading on).
 class AttributeReader {
 public:
-    // The ranges of `s` that are namespace declarations are added to `kept`.
-    static std::optional<PacketAttributes> read(QStringView s, std::vector<std::pair<qsizetype, qsizetype>>& kept)
+    // The ranges of `s` that are namespace declarations are added to `kept`;
+    // `equals` is how many "=" the tag has outside its values.
+    static std::optional<PacketAttributes> read(QStringView s, qsizetype equals,
+                                                std::vector<std::pair<qsizetype, qsizetype>>& kept)
     {
         PacketAttributes r;
         r.m_text.reserve(s.size());
+        r.m_entries.reserve(static_cast<size_t>(equals));
         QString& text = r.m_text;
         const qsizetype n = s.size();
         qsizetype i = 0;
@@ -373,9 +376,19 @@ void PacketFeed<Text>::dropGiven()
 }
 
 template <typename Text>
+Text PacketFeed<Text>::more()
+{
+    if (m_ready.empty())
+        return Text();
+    Text given = std::move(m_ready.front());
+    m_ready.pop_front();
+    return given;
+}
+
+template <typename Text>
 Text PacketFeed<Text>::take(qsizetype cut)
 {
-    if (m_out.isEmpty() && m_copied == 0 && cut == m_pending.size()) {
+    if (m_ready.empty() && m_out.isEmpty() && m_copied == 0 && cut == m_pending.size()) {
         // Nothing held back nor blanked: the buffer itself is given.
         Text given = std::move(m_pending);
         m_pending = Text();
@@ -385,12 +398,10 @@ Text PacketFeed<Text>::take(qsizetype cut)
             m_nameEnd -= cut;
         return given;
     }
-    if (cut <= m_copied && m_out.isEmpty())
-        return Text();
-    Text given = std::move(m_out);
+    Text last = std::move(m_out);
     m_out = Text();
     if (cut > m_copied) {
-        given += view(m_pending).sliced(m_copied, cut - m_copied);
+        last += view(m_pending).sliced(m_copied, cut - m_copied);
         m_moved += cut - m_copied;
         m_copied = cut;
     }
@@ -405,7 +416,9 @@ Text PacketFeed<Text>::take(qsizetype cut)
             m_nameEnd -= m_start;
         m_start = m_copied = 0;
     }
-    return given;
+    if (!last.isEmpty())
+        m_ready.push_back(std::move(last));
+    return more();
 }
 
 // Where an item that ends with `end` ends: scanning goes on past it, or
@@ -567,17 +580,22 @@ void PacketFeed<Text>::startTagDone(qsizetype close)
     if (!ok)
         return;
     std::vector<std::pair<qsizetype, qsizetype>> kept;
-    std::optional<PacketAttributes> read = AttributeReader::read(text, kept);
+    std::optional<PacketAttributes> read = AttributeReader::read(text, m_equals, kept);
     if (!read)
         return;
     m_read.emplace_back(m_startTags, std::move(*read));
     // Their place blanked, line ends and namespace declarations kept.
     m_out += view(m_pending).sliced(m_copied, m_nameEnd - m_copied);
     m_moved += m_nameEnd - m_copied;
-    m_out.reserve(m_out.size() + text.size());
+    m_out.reserve(m_out.size() + std::min(text.size(), m_slice));
     qsizetype k = 0;
     auto blanks = [&](qsizetype to) {
         for (; k < to; ++k) {
+            if (m_out.size() >= m_slice) {
+                m_ready.push_back(std::move(m_out));
+                m_out = Text();
+                m_out.reserve(std::min(text.size() - k, m_slice));
+            }
             const QChar c = text[k];
             append(m_out, c == u'\n' || c == u'\r' ? static_cast<char>(c.unicode()) : ' ');
         }

@@ -65,10 +65,21 @@ private:
 template <typename Text>
 class PacketFeed {
 public:
-    // What the reader may be given once `piece` follows what came before.
+    // The blanks of a tag read here reach the reader in slices of about
+    // `slice` units, so that it never holds them whole (they are only
+    // blanks: it reads on from where a slice ends without reading the
+    // slice again).
+    static constexpr qsizetype kSlice = 1 << 20;
+    explicit PacketFeed(qsizetype slice = kSlice) : m_slice(slice) {}
+
+    // What the reader may be given once `piece` follows what came before
+    // (its first slice).
     Text push(const Text& piece);
-    // The end of the input: whatever was held back, whole or not.
+    // The end of the input: whatever was held back, whole or not (its first
+    // slice).
     Text finish();
+    // The next slice of what the reader may be given; empty when all was.
+    Text more();
     // The attributes of the input's `ordinal`th start tag (from 1), when
     // they were read here; nothing when the reader reads them itself. The
     // tags are asked for in order.
@@ -89,7 +100,9 @@ private:
     Text take(qsizetype cut);
     void dropGiven();
 
+    const qsizetype m_slice;
     Text m_pending;            // the input not given yet, from m_start
+    std::deque<Text> m_ready;  // slices ready for the reader, before m_out
     Text m_out;                // what the reader will be given, when tags were blanked
     qsizetype m_start = 0;     // m_pending before this was given
     qsizetype m_copied = 0;    // m_pending before this is in m_out (or given) already

@@ -991,11 +991,11 @@ bool readByTheFeed(const QByteArray& xml, qsizetype piece = 1 << 20)
 {
     PacketFeed<QByteArray> feed;
     qint64 tags = 0;
-    for (qsizetype at = 0; at < xml.size(); at += piece) {
-        const QByteArray given = feed.push(xml.mid(at, piece));
+    for (qsizetype at = 0; at < xml.size(); at += piece)
+        for (QByteArray given = feed.push(xml.mid(at, piece)); !given.isEmpty(); given = feed.more())
+            tags += given.count('<');
+    for (QByteArray given = feed.finish(); !given.isEmpty(); given = feed.more())
         tags += given.count('<');
-    }
-    tags += feed.finish().count('<');
     for (qint64 k = 1; k <= tags; ++k)
         if (feed.attributesOf(k))
             return true;
@@ -1345,8 +1345,10 @@ FeedWork<Text> feedWork(const QString& head, const std::function<QString(int)>& 
     w.size = input.size();
     PacketFeed<Text> feed;
     for (qsizetype at = 0; at < input.size(); at += piece)
-        feed.push(input.mid(at, piece));
-    feed.finish();
+        for (Text given = feed.push(input.mid(at, piece)); !given.isEmpty(); given = feed.more()) {
+        }
+    for (Text given = feed.finish(); !given.isEmpty(); given = feed.more()) {
+    }
     w.moved = feed.moved();
     if (const std::optional<PacketAttributes> read = feed.attributesOf(1)) {
         w.attributes = read->size();
@@ -1412,15 +1414,19 @@ TEST(DataPacket, FeedWorkGrowsWithTheTagNotItsSquare)
 namespace {
 
 // What a feed gives the XML reader for `input` cut in pieces of `piece`
-// units, all of it, and the attributes it read of each start tag.
+// units, all of it, and the attributes it read of each start tag; the
+// blanks of a tag read there given in slices of `slice` units.
 template <typename Text>
-std::pair<Text, std::vector<std::vector<std::pair<QString, QString>>>> fed(const Text& input, qsizetype piece)
+std::pair<Text, std::vector<std::vector<std::pair<QString, QString>>>> fed(const Text& input, qsizetype piece,
+                                                                            qsizetype slice = 1 << 20)
 {
-    PacketFeed<Text> feed;
+    PacketFeed<Text> feed(slice);
     Text given;
     for (qsizetype at = 0; at < input.size(); at += piece)
-        given += feed.push(input.mid(at, piece));
-    given += feed.finish();
+        for (Text more = feed.push(input.mid(at, piece)); !more.isEmpty(); more = feed.more())
+            given += more;
+    for (Text more = feed.finish(); !more.isEmpty(); more = feed.more())
+        given += more;
     std::vector<std::vector<std::pair<QString, QString>>> read;
     for (qint64 k = 1; k <= 200; ++k) {
         std::vector<std::pair<QString, QString>> attributes;
@@ -1434,8 +1440,9 @@ std::pair<Text, std::vector<std::vector<std::pair<QString, QString>>>> fed(const
 
 } // namespace
 
-// However the input is cut into pieces, the feed gives the XML reader the
-// same text and reads the same attributes: documents made at random (a
+// However the input is cut into pieces, and however the blanks of a tag
+// read by the feed are sliced, the feed gives the XML reader the same text
+// and reads the same attributes: documents made at random (a
 // fixed seed) of tags of few and of many attributes, comments, character
 // data sections, instructions and text, cut at every size from one unit.
 TEST(DataPacket, FeedGivesTheSameWhereverThePiecesEnd)
@@ -1474,7 +1481,51 @@ TEST(DataPacket, FeedGivesTheSameWhereverThePiecesEnd)
             SCOPED_TRACE(piece);
             EXPECT_EQ(fed(bytes, piece), whole) << doc.toStdString();
             EXPECT_EQ(fed(doc, piece), wholeText) << doc.toStdString();
+            // Blanks given a few at a time.
+            EXPECT_EQ(fed(bytes, piece, 1 + piece % 7), whole) << doc.toStdString();
+            EXPECT_EQ(fed(doc, piece, 1 + piece % 7), wholeText) << doc.toStdString();
         }
     }
     EXPECT_GT(readTags, 100);
+}
+
+// A row of so many attributes that their blanks reach the XML reader in
+// several slices, the row over several of the pieces the packet is read
+// in: read whole (and refused by its first attribute, no field), or
+// refused for an attribute repeated at its end at the line and column
+// where the tag ends, as the XML reader alone refuses it; in UTF-8 and in
+// Windows-1252.
+TEST(DataPacket, ARowOfManySlicesIsReadOrRefusedWhereItEnds)
+{
+    QString row = QStringLiteral("<ROW");
+    for (int i = 0; i < 200000; ++i)
+        row += (i % 1000 == 999 ? QStringLiteral("\n") : QStringLiteral(" ")) + QStringLiteral("a$%1=\"ç\"").arg(i);
+    ASSERT_GT(row.size(), 2 * PacketFeed<QString>::kSlice);
+    const QString head = QStringLiteral("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                                        "<FIELD attrname=\"CODIGO\" fieldtype=\"i4\"/></FIELDS><PARAMS/></METADATA>"
+                                        "\n<ROWDATA>");
+    const QString tail = QStringLiteral("</ROWDATA></DATAPACKET>\n");
+    for (const bool win1252 : {false, true}) {
+        SCOPED_TRACE(win1252 ? "windows-1252" : "UTF-8");
+        const QString declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n")
+                                        .arg(win1252 ? QStringLiteral("windows-1252") : QStringLiteral("UTF-8"));
+        auto refusal = [&](const QString& text) {
+            ClientDataSet ds("cds");
+            try {
+                ds.loadFromXml(win1252 ? Win1252::encode(text) : text.toUtf8());
+            } catch (const DataSetError& e) {
+                return e.message();
+            }
+            return QString();
+        };
+        EXPECT_TRUE(refusal(declaration + head + row + QStringLiteral("/>") + tail)
+                        .endsWith(QStringLiteral("a linha 1 traz \"a$0\", que não é campo do pacote")));
+        const QString upToTheEnd = declaration + head + row + QStringLiteral(" a$0=\"x\"/>");
+        const QString where = QStringLiteral("(linha %1, coluna %2)")
+                                  .arg(upToTheEnd.count(u'\n') + 1)
+                                  .arg(upToTheEnd.size() - upToTheEnd.lastIndexOf(u'\n') - 1);
+        const QString refused = refusal(upToTheEnd + tail);
+        EXPECT_TRUE(refused.contains(QStringLiteral("não é um XML bem formado"))) << refused.toStdString();
+        EXPECT_TRUE(refused.endsWith(where)) << refused.toStdString() << " / " << where.toStdString();
+    }
 }
