@@ -8,7 +8,8 @@
 // reader with their place blanked (the same lines and columns), because
 // the reader looks for a repeated attribute by comparing each with every
 // one before it. Its namespace declarations stay in place: the reader
-// keeps them (and refuses an illegal one where it stands).
+// keeps them (and refuses an illegal one where it stands). The blanks of
+// such a tag are the one thing given in slices, not whole.
 //
 // An item held back over many pieces is kept in one growing buffer and
 // scanned on from where scanning stopped; what was given is dropped from
