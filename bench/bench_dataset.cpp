@@ -13,15 +13,19 @@
 //                                (long rows, or short rows with "curtas"):
 //                                the table built row by row, then saved, each
 //                                with its time and the peak memory,
-//   bench_dataset --ler-pacote FILE         and only reads one (repeated runs)
+//   bench_dataset --ler-pacote FILE         and only reads one (repeated runs);
+//                                a refused packet prints its message and
+//                                ends with status 1
 //   bench_dataset --hostis [FATOR [TEXTO]]  packets of hostile shapes (a row of very
-//                                many attributes, very many fields, a huge
-//                                comment or text), each read from a file:
+//                                many attributes, of every kind of name,
+//                                very many fields, a huge comment or text),
+//                                each read from a file:
 //                                its size, the time and how it ended (read,
 //                                or refused with which message); FATOR
 //                                scales every shape (1 by default); with
 //                                TEXTO only the shapes whose description
-//                                holds it
+//                                holds it (one shape alone: its own peak
+//                                memory)
 
 #include "platform/dataset/ClientDataSet.h"
 
@@ -71,7 +75,13 @@ int readPacket(const QString& path)
     QElapsedTimer t;
     t.start();
     ClientDataSet table("pacote");
-    table.loadFromFile(path);
+    try {
+        table.loadFromFile(path);
+    } catch (const DataSetError& e) {
+        std::fprintf(stderr, "pacote recusado em %.1f s: %s\n", t.elapsed() / 1000.0, qPrintable(e.message()));
+        std::fprintf(stderr, "memória máxima do processo: %.1f MB\n", peakMemoryKb() / 1024.0);
+        return 1;
+    }
     const double seconds = t.elapsed() / 1000.0;
     const double fileMb = QFileInfo(path).size() / 1048576.0;
     const double peakMb = peakMemoryKb() / 1024.0;
@@ -248,6 +258,31 @@ std::vector<Hostile> hostileShapes(double factor)
     shape(QStringLiteral("%1 campos, o último repete o primeiro (em minúsculas)").arg(fields), [=] {
         return packetHead(fieldsNamed(fields) + "<FIELD attrname=\"c0\" fieldtype=\"i4\"/>") + tail;
     });
+    // Names the one-pass reader once left to the XML reader.
+    auto named = [](qint64 n, const QByteArray& before, const QByteArray& value) {
+        QByteArray out;
+        for (qint64 k = 0; k < n; ++k)
+            out += " " + before + QByteArray::number(k) + "=\"" + value + "\"";
+        return out;
+    };
+    struct Kind {
+        const char* what;
+        const char* declared; // in the row's tag
+        const char* before;   // each name, before its number
+        const char* value;
+    };
+    const Kind kinds[] = {
+        {"de nome com $", "", "a$", "1"},
+        {"de nome começado por xml", "", "xml", "1"},
+        {"de nome com prefixo", " xmlns:p=\"urn:p\"", "p:C", "1"},
+        {"de nome fora do plano básico", "", "\xF0\x9F\x98\x80", "1"},
+        {"com referências de zeros à esquerda", "", "C", "&#000000000000000065;"},
+    };
+    for (const Kind& k : kinds)
+        for (const qint64 n : {many, million})
+            shape(QStringLiteral("uma linha de %1 atributos %2").arg(n).arg(QString::fromUtf8(k.what)), [=] {
+                return packetHead(oneField) + "<ROW" + k.declared + named(n, k.before, k.value) + "/>" + tail;
+            });
     const qint64 megabytes = scaled(100);
     const QByteArray row = "<ROW CODIGO=\"1\"/>";
     shape(QStringLiteral("um comentário de %1 MB").arg(megabytes), [=] {
@@ -290,8 +325,10 @@ int hostilePackets(double factor, const QString& only)
             outcome = QStringLiteral("recusado: ") + (message.size() > 110 ? message.left(110) + u'…' : message);
         }
         const double seconds = t.elapsed() / 1000.0;
-        std::printf("%s %7.2f MB %7.2f s (%.2f s de processador)  %s\n", qPrintable(h.what.leftJustified(62)),
-                    fileMb, seconds, cpuSeconds() - cpuBefore, qPrintable(outcome));
+        std::printf("%s %7.2f MB %7.2f s (%.2f s de processador, memória máxima do processo até aqui %.0f MB)  "
+                    "%s\n",
+                    qPrintable(h.what.leftJustified(62)), fileMb, seconds, cpuSeconds() - cpuBefore,
+                    peakMemoryKb() / 1024.0, qPrintable(outcome));
     }
     return 0;
 }

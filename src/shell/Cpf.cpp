@@ -17,5 +17,7 @@ QString DigitosCPF(const QString& typed)
 bool CPFValido(const QString& typed)
 {
     const QString digits = DigitosCPF(typed);
-    return digits.size() == 11 && ValidaCPF(digits);
+    // Eleven equal digits pass the check digits but are no one's CPF: the
+    // court refuses them.
+    return digits.size() == 11 && digits.count(digits[0]) < 11 && ValidaCPF(digits);
 }

@@ -68,6 +68,11 @@ QString xmlProblem(QXmlStreamReader::Error error)
     }
 }
 
+[[noreturn]] void xmlFault(QXmlStreamReader::Error error, qint64 line, qint64 column)
+{
+    bad(QStringLiteral("%1 (linha %2, coluna %3)").arg(xmlProblem(error)).arg(line).arg(column));
+}
+
 // UTF-16 text, with or without its byte-order mark: its first character is
 // "<" (or the mark) with a zero byte beside it.
 bool looksUtf16(const QByteArray& bytes)
@@ -218,7 +223,28 @@ const TypeName kWritten[] = {
     {"bin.hex", "Graphics", FieldType::Graphic},
 };
 
-FieldDef readField(const QXmlStreamAttributes& a)
+// The attributes of the start tag just read: the XML reader's own, or those
+// the feed read in its place.
+class TagAttributes {
+public:
+    explicit TagAttributes(QXmlStreamAttributes xml) : m_xml(std::move(xml)) {}
+    explicit TagAttributes(const PacketAttributes& own) : m_own(&own) {}
+    qsizetype size() const { return m_own ? m_own->size() : m_xml.size(); }
+    // The name without its prefix.
+    QStringView name(qsizetype i) const { return m_own ? m_own->name(i) : m_xml[i].name(); }
+    QStringView value(qsizetype i) const { return m_own ? m_own->value(i) : m_xml[i].value(); }
+    // The value of the first attribute of that name as written.
+    QStringView value(const QString& qualifiedName) const
+    {
+        return m_own ? m_own->value(qualifiedName) : m_xml.value(qualifiedName);
+    }
+
+private:
+    QXmlStreamAttributes m_xml;
+    const PacketAttributes* m_own = nullptr;
+};
+
+FieldDef readField(const TagAttributes& a)
 {
     FieldDef d;
     d.name = a.value(QStringLiteral("attrname")).toString();
@@ -485,7 +511,12 @@ private:
     QXmlStreamReader::TokenType next();
     bool nextStartElement();
     void skipElement();
-    QXmlStreamAttributes attributes() const { return m_own ? *m_own : m_xml.attributes(); }
+    TagAttributes attributes() const
+    {
+        return m_own ? TagAttributes(*m_own) : TagAttributes(m_xml.attributes());
+    }
+    void openElement();
+    void closeElement();
     size_t fieldIndex(QStringView name);
 
     QIODevice& m_in;
@@ -499,7 +530,12 @@ private:
     PacketFeed<QByteArray> m_bytes; // what the XML reader is given: UTF-8 bytes,
     PacketFeed<QString> m_text;     // or text decoded here
     qint64 m_startTags = 0;
-    std::optional<QXmlStreamAttributes> m_own; // the current tag's, read by the feed
+    std::optional<PacketAttributes> m_own; // the current tag's, read by the feed
+    // The namespaces declared where the reader is: each prefix's, the
+    // innermost last, and the prefixes each open element declared.
+    QHash<QString, QStringList> m_namespaces{
+        {QStringLiteral("xml"), {QStringLiteral("http://www.w3.org/XML/1998/namespace")}}};
+    std::vector<QStringList> m_declaredBy;
     int m_depth = 0;        // elements open
     std::vector<FieldDef> m_fields;
     QHash<QString, size_t> m_fieldAt; // the fields by name
@@ -521,6 +557,9 @@ bool PacketReader::give(Text text)
 
 bool PacketReader::feed()
 {
+    // What is left of the last piece, a slice at a time.
+    if (give(m_bytes.more()) || give(m_text.more()))
+        return true;
     while (!m_ended) {
         readPiece(m_in, kPiece, m_piece);
         const QByteArray& piece = m_piece;
@@ -585,14 +624,54 @@ QXmlStreamReader::TokenType PacketReader::next()
         ++m_startTags;
         const bool bytes = m_encoding == Encoding::Utf8 || m_encoding == Encoding::Utf8OrWin1252;
         m_own = bytes ? m_bytes.attributesOf(m_startTags) : m_text.attributesOf(m_startTags);
-    } else if (token == QXmlStreamReader::EndElement && --m_depth == 0) {
-        // The root is closed: whatever follows it is fed now, so that the
-        // reader sees the true end of the input (and anything after the
-        // root) rather than the end of a piece.
-        while (feed()) {
+        openElement();
+    } else if (token == QXmlStreamReader::EndElement) {
+        closeElement();
+        if (--m_depth == 0) {
+            // The root is closed: whatever follows it is fed now, so that
+            // the reader sees the true end of the input (and anything after
+            // the root) rather than the end of a piece.
+            while (feed()) {
+            }
         }
     }
     return token;
+}
+
+// The element just begun: its namespace declarations are in force until it
+// ends, and the attributes the feed read are checked as the XML reader
+// checks its own once the tag is read whole, where it would stop.
+void PacketReader::openElement()
+{
+    QStringList declared;
+    for (const QXmlStreamNamespaceDeclaration& d : m_xml.namespaceDeclarations()) {
+        declared.append(d.prefix().toString());
+        m_namespaces[declared.back()].append(d.namespaceUri().toString());
+    }
+    m_declaredBy.push_back(std::move(declared));
+    if (!m_own)
+        return;
+    const auto namespaceOf = [this](QStringView prefix) -> std::optional<QString> {
+        const auto at = m_namespaces.constFind(prefix.toString());
+        if (at == m_namespaces.constEnd())
+            return std::nullopt;
+        return at->back();
+    };
+    if (!m_own->acceptable(namespaceOf))
+        xmlFault(QXmlStreamReader::NotWellFormedError, m_xml.lineNumber(), m_xml.columnNumber());
+}
+
+void PacketReader::closeElement()
+{
+    if (m_declaredBy.empty())
+        return;
+    for (const QString& prefix : m_declaredBy.back()) {
+        QStringList& uris = m_namespaces[prefix];
+        uris.removeLast();
+        if (uris.isEmpty())
+            m_namespaces.remove(prefix);
+    }
+    m_declaredBy.pop_back();
 }
 
 bool PacketReader::nextStartElement()
@@ -689,22 +768,23 @@ void PacketReader::read()
             int state = 0;
             std::vector<DbValue> values(m_fields.size());
             m_nextField = 0;
-            const QXmlStreamAttributes rowAttributes = attributes();
-            for (const QXmlStreamAttribute& a : rowAttributes) {
-                const QStringView an = a.name();
+            const TagAttributes rowAttributes = attributes();
+            for (qsizetype k = 0; k < rowAttributes.size(); ++k) {
+                const QStringView an = rowAttributes.name(k);
+                const QStringView value = rowAttributes.value(k);
                 if (an == u"RowState") {
                     bool ok = false;
-                    state = a.value().toInt(&ok);
+                    state = value.toInt(&ok);
                     if (!ok || !knownRowState(state))
                         bad(QStringLiteral("RowState %1 desconhecido na linha %2")
-                                .arg(cited(a.value(), 20))
+                                .arg(cited(value, 20))
                                 .arg(m_rows + 1));
                     continue;
                 }
                 if (an == u"RowId")
                     continue;
                 const size_t i = fieldIndex(an);
-                values[i] = readValue(m_fields[i], a.value());
+                values[i] = readValue(m_fields[i], value);
             }
             ++m_rows;
             m_out.takeRow(state, values);
@@ -718,10 +798,7 @@ void PacketReader::read()
         }
     }
     if (m_xml.hasError())
-        bad(QStringLiteral("%1 (linha %2, coluna %3)")
-                .arg(xmlProblem(m_xml.error()))
-                .arg(m_xml.lineNumber())
-                .arg(m_xml.columnNumber()));
+        xmlFault(m_xml.error(), m_xml.lineNumber(), m_xml.columnNumber());
     if (!sawRoot || !closed)
         bad(QStringLiteral("pacote incompleto"));
     if (!sawFields)

@@ -1,10 +1,11 @@
 #include "platform/dataset/PacketFeed.h"
 
-#include <QHash>
+#include <QHashFunctions>
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <cstring>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -32,8 +33,10 @@ QString decoded(const QString& t, qsizetype from, qsizetype size, bool& ok)
 QByteArrayView view(const QByteArray& t) { return t; }
 QStringView view(const QString& t) { return t; }
 
-void append(QByteArray& to, const QString& text) { to += text.toUtf8(); }
-void append(QString& to, const QString& text) { to += text; }
+void append(QByteArray& to, QStringView text) { to += text.toUtf8(); }
+void append(QString& to, QStringView text) { to += text; }
+void append(QByteArray& to, char c) { to += c; }
+void append(QString& to, char c) { to += QLatin1Char(c); }
 
 bool blank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
@@ -44,162 +47,290 @@ bool xmlChar(char32_t c)
            || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// The names read here: ASCII letters, digits, "_", "-" and ".", not
-// beginning with a digit, "-" or ".", and any other character of the basic
-// plane XML may carry (the XML reader takes every one of them in a name);
-// not beginning with "xml" (the namespace declarations). Any other name is
-// left to the XML reader.
-bool nameStart(char16_t c)
+// How the XML reader sorts what it reads, one UTF-16 unit at a time: the
+// units that are markup or digits, and the rest ("letters"), which is any
+// other unit from U+0020 on but U+FFFE and U+FFFF.
+bool digit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool letter(char16_t c)
 {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'
-           || (c >= 0x80 && !QChar::isSurrogate(c) && xmlChar(c));
-}
-bool nameChar(char16_t c) { return nameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.'; }
-
-
-// The reference at `s[i]` ("&"), appended to `value`; `i` moves to its
-// ";". False for what is not one of XML's own entities or a character
-// reference to a character XML may carry.
-bool reference(QStringView s, qsizetype& i, QString& value)
-{
-    const qsizetype semi = s.indexOf(u';', i);
-    if (semi < 0 || semi - i > 12)
+    if (c < 0x20 || c == 0xFFFE || c == 0xFFFF || digit(c))
         return false;
-    const QStringView name = s.sliced(i + 1, semi - i - 1);
+    static constexpr char16_t kMarkup[] = u" &#'\"<>[]()|=%/:;,-+*.?!";
+    return std::char_traits<char16_t>::find(kMarkup, std::size(kMarkup) - 1, c) == nullptr;
+}
+// What ends a name after its first unit; ":" is the prefix's end, once.
+bool endsName(char16_t c)
+{
+    static constexpr char16_t kEnds[] = u"\n \t\r&#'\"<>[]=%/;?!^|,()+*";
+    return std::char_traits<char16_t>::find(kEnds, std::size(kEnds) - 1, c) != nullptr;
+}
+// The longest name the XML reader takes.
+constexpr qsizetype kLongestName = 4096;
+
+// The character a reference "&#...;" stands for, as the reader reads its
+// letters and digits: "x" then hexadecimal digits (after "0x" or "0X",
+// if written) or decimal digits, as many leading zeros as written.
+std::optional<char32_t> characterReference(QStringView body)
+{
+    const bool hex = body.startsWith(u'x');
+    QStringView digits = hex ? body.sliced(1) : body;
+    if (hex && digits.size() > 2 && digits[0] == u'0' && (digits[1] == u'x' || digits[1] == u'X'))
+        digits = digits.sliced(2);
+    if (digits.isEmpty())
+        return std::nullopt;
     char32_t c = 0;
-    if (name == u"lt")
-        c = u'<';
-    else if (name == u"gt")
-        c = u'>';
-    else if (name == u"amp")
-        c = u'&';
-    else if (name == u"quot")
-        c = u'"';
-    else if (name == u"apos")
-        c = u'\'';
-    else if (name.size() >= 2 && name[0] == u'#') {
-        const bool hex = name[1] == u'x';
-        const QStringView digits = name.sliced(hex ? 2 : 1);
-        if (digits.isEmpty())
-            return false;
-        for (const QChar d : digits) {
-            const char16_t u = d.unicode();
-            int v;
-            if (u >= u'0' && u <= u'9')
-                v = u - u'0';
-            else if (hex && u >= u'a' && u <= u'f')
-                v = u - u'a' + 10;
-            else if (hex && u >= u'A' && u <= u'F')
-                v = u - u'A' + 10;
-            else
-                return false;
-            c = c * (hex ? 16 : 10) + static_cast<char32_t>(v);
-            if (c > 0x10FFFF)
-                return false;
-        }
-        if (!xmlChar(c))
-            return false;
-    } else {
-        return false;
+    for (const QChar d : digits) {
+        const char16_t u = d.unicode();
+        int v;
+        if (digit(u))
+            v = u - u'0';
+        else if (hex && u >= u'a' && u <= u'f')
+            v = u - u'a' + 10;
+        else if (hex && u >= u'A' && u <= u'F')
+            v = u - u'A' + 10;
+        else
+            return std::nullopt;
+        c = c * (hex ? 16 : 10) + static_cast<char32_t>(v);
+        if (c > 0x10FFFF)
+            return std::nullopt;
     }
-    if (c > 0xFFFF) {
-        value += QChar(QChar::highSurrogate(c));
-        value += QChar(QChar::lowSurrogate(c));
-    } else {
-        value += QChar(static_cast<char16_t>(c));
-    }
-    i = semi;
-    return true;
-}
-
-// A start tag's attributes, as the XML reader would give them.
-struct TagAttributes {
-    QXmlStreamAttributes list;
-    // A repeated name: where each of the two attributes is (begin, end).
-    std::optional<std::pair<std::pair<qsizetype, qsizetype>, std::pair<qsizetype, qsizetype>>> repeated;
-};
-
-// Reads what follows a start tag's name up to its "/>" or ">"; nothing when
-// it holds what is left to the XML reader (a name of other characters, a
-// namespace, an entity of a document type) or is not well formed.
-std::optional<TagAttributes> readAttributes(QStringView s)
-{
-    TagAttributes r;
-    QHash<QStringView, std::pair<qsizetype, qsizetype>> names;
-    const qsizetype n = s.size();
-    qsizetype i = 0;
-    for (;;) {
-        const qsizetype spaces = i;
-        while (i < n && blank(s[i].unicode()))
-            ++i;
-        if (i == n)
-            return r;
-        if (i == spaces || !nameStart(s[i].unicode()))
-            return std::nullopt;
-        const qsizetype start = i;
-        while (i < n && nameChar(s[i].unicode()))
-            ++i;
-        const QStringView name = s.sliced(start, i - start);
-        if (name.startsWith(u"xml", Qt::CaseInsensitive))
-            return std::nullopt;
-        while (i < n && blank(s[i].unicode()))
-            ++i;
-        if (i == n || s[i] != u'=')
-            return std::nullopt;
-        ++i;
-        while (i < n && blank(s[i].unicode()))
-            ++i;
-        if (i == n || (s[i] != u'"' && s[i] != u'\''))
-            return std::nullopt;
-        const QChar quote = s[i++];
-        const qsizetype end = s.indexOf(quote, i);
-        if (end < 0)
-            return std::nullopt;
-        QString value;
-        value.reserve(end - i);
-        for (; i < end; ++i) {
-            const char16_t c = s[i].unicode();
-            if (c == u'<') {
-                return std::nullopt;
-            } else if (c == u'&') {
-                if (!reference(s.first(end), i, value))
-                    return std::nullopt;
-            } else if (c == u'\r') {
-                // A line's end is one character, then a blank.
-                value += u' ';
-                if (i + 1 < end && s[i + 1] == u'\n')
-                    ++i;
-            } else if (c == u'\t' || c == u'\n') {
-                value += u' ';
-            } else if (QChar::isHighSurrogate(c) && i + 1 < end && QChar::isLowSurrogate(s[i + 1].unicode())) {
-                value += s[i];
-                value += s[++i];
-            } else if (QChar::isSurrogate(c) || !xmlChar(c)) {
-                return std::nullopt;
-            } else {
-                value += QChar(c);
-            }
-        }
-        ++i;
-        // The first repeated name is kept; the rest of the tag is still
-        // checked, as a fault after it is what the XML reader reports.
-        if (const auto seen = names.constFind(name); seen != names.constEnd()) {
-            if (!r.repeated)
-                r.repeated = {*seen, {start, i}};
-            continue;
-        }
-        names.insert(name, {start, i});
-        if (!r.repeated)
-            r.list.append(name.toString(), value);
-    }
+    if (!xmlChar(c))
+        return std::nullopt;
+    return c;
 }
 
 } // namespace
 
+// Reads what follows a start tag's name up to its "/>" or ">" as the XML
+// reader does; nothing when the reader would refuse it (it is then given
+// the tag as written, and stops at the fault before reading on).
+class AttributeReader {
+public:
+    // The ranges of `s` that are namespace declarations are added to `kept`;
+    // `equals` is how many "=" the tag has outside its values.
+    static std::optional<PacketAttributes> read(QStringView s, qsizetype equals,
+                                                std::vector<std::pair<qsizetype, qsizetype>>& kept)
+    {
+        PacketAttributes r;
+        r.m_text.reserve(s.size());
+        r.m_entries.reserve(static_cast<size_t>(equals));
+        QString& text = r.m_text;
+        const qsizetype n = s.size();
+        qsizetype i = 0;
+        for (;;) {
+            const qsizetype spaces = i;
+            while (i < n && blank(s[i].unicode()))
+                ++i;
+            if (i == n)
+                return r;
+            if (i == spaces || !letter(s[i].unicode()))
+                return std::nullopt;
+            // The name: one letter, then anything up to what ends a name.
+            const qsizetype start = i++;
+            qsizetype colon = -1;
+            while (i < n && !endsName(s[i].unicode())) {
+                if (s[i] == u':') {
+                    if (colon >= 0)
+                        break;
+                    colon = i;
+                }
+                ++i;
+            }
+            if (i - start > kLongestName || colon == i - 1 || (i < n && s[i] == u':'))
+                return std::nullopt;
+            const QStringView name = s.sliced(start, i - start);
+            const QStringView prefix = colon < 0 ? QStringView() : s.sliced(start, colon - start);
+            const bool declaration = colon < 0 ? name == u"xmlns" : prefix == u"xmlns";
+            while (i < n && blank(s[i].unicode()))
+                ++i;
+            if (i == n || s[i] != u'=')
+                return std::nullopt;
+            ++i;
+            while (i < n && blank(s[i].unicode()))
+                ++i;
+            if (i == n || (s[i] != u'"' && s[i] != u'\''))
+                return std::nullopt;
+            const QChar quote = s[i++];
+            const qsizetype end = s.indexOf(quote, i);
+            if (end < 0)
+                return std::nullopt;
+            const qsizetype at = text.size();
+            text += name;
+            for (; i < end; ++i) {
+                const char16_t c = s[i].unicode();
+                if (c == u'<') {
+                    return std::nullopt;
+                } else if (c == u'&') {
+                    if (!reference(s.first(end), i, text))
+                        return std::nullopt;
+                } else if (c == u'\r') {
+                    // A line's end is one character, then a blank.
+                    text += u' ';
+                    if (i + 1 < end && s[i + 1] == u'\n')
+                        ++i;
+                } else if (c == u'\t' || c == u'\n') {
+                    text += u' ';
+                } else if (QChar::isHighSurrogate(c) && i + 1 < end && QChar::isLowSurrogate(s[i + 1].unicode())) {
+                    text += s[i];
+                    text += s[++i];
+                } else if (QChar::isSurrogate(c) || !xmlChar(c)) {
+                    return std::nullopt;
+                } else {
+                    text += QChar(c);
+                }
+            }
+            ++i;
+            if (declaration) {
+                // Left to the XML reader, which keeps the namespaces.
+                text.truncate(at);
+                kept.emplace_back(start, i);
+                continue;
+            }
+            r.m_entries.push_back({at, static_cast<qint32>(name.size()),
+                                   static_cast<qint32>(prefix.size())});
+            r.m_prefixed = r.m_prefixed || colon >= 0;
+        }
+    }
+
+private:
+    // The reference at `s[i]` ("&"), appended to `text`; `i` moves to its
+    // ";". False for what is not one of XML's own entities or a character
+    // reference to a character XML may carry.
+    static bool reference(QStringView s, qsizetype& i, QString& text)
+    {
+        char32_t c = 0;
+        qsizetype semi = -1;
+        if (i + 1 < s.size() && s[i + 1] == u'#') {
+            // Letters and digits up to ";": anything else is a fault.
+            for (qsizetype k = i + 2; k < s.size(); ++k) {
+                const char16_t u = s[k].unicode();
+                if (u == u';') {
+                    semi = k;
+                    break;
+                }
+                if (!letter(u) && !digit(u))
+                    return false;
+            }
+            if (semi < 0)
+                return false;
+            const std::optional<char32_t> ref = characterReference(s.sliced(i + 2, semi - i - 2));
+            if (!ref)
+                return false;
+            c = *ref;
+        } else {
+            static const struct {
+                QStringView name;
+                char16_t c;
+            } kEntities[] = {{u"lt;", u'<'}, {u"gt;", u'>'}, {u"amp;", u'&'}, {u"quot;", u'"'}, {u"apos;", u'\''}};
+            const QStringView rest = s.sliced(i + 1);
+            for (const auto& e : kEntities)
+                if (rest.startsWith(e.name)) {
+                    c = e.c;
+                    semi = i + e.name.size();
+                    break;
+                }
+            if (semi < 0)
+                return false;
+        }
+        if (c > 0xFFFF) {
+            text += QChar(QChar::highSurrogate(c));
+            text += QChar(QChar::lowSurrogate(c));
+        } else {
+            text += QChar(static_cast<char16_t>(c));
+        }
+        i = semi;
+        return true;
+    }
+};
+
+QStringView PacketAttributes::qualifiedName(qsizetype i) const
+{
+    const Entry& e = m_entries[static_cast<size_t>(i)];
+    return QStringView(m_text).sliced(e.at, e.nameSize);
+}
+
+QStringView PacketAttributes::prefix(qsizetype i) const
+{
+    const Entry& e = m_entries[static_cast<size_t>(i)];
+    return QStringView(m_text).sliced(e.at, e.prefixSize);
+}
+
+QStringView PacketAttributes::name(qsizetype i) const
+{
+    const Entry& e = m_entries[static_cast<size_t>(i)];
+    const qsizetype skip = e.prefixSize ? e.prefixSize + 1 : 0;
+    return QStringView(m_text).sliced(e.at + skip, e.nameSize - skip);
+}
+
+QStringView PacketAttributes::value(qsizetype i) const
+{
+    const size_t k = static_cast<size_t>(i);
+    const qsizetype from = m_entries[k].at + m_entries[k].nameSize;
+    const qsizetype to = k + 1 < m_entries.size() ? m_entries[k + 1].at : m_text.size();
+    return QStringView(m_text).sliced(from, to - from);
+}
+
+QStringView PacketAttributes::value(QStringView qualified) const
+{
+    for (qsizetype i = 0; i < size(); ++i)
+        if (qualifiedName(i) == qualified)
+            return value(i);
+    return QStringView();
+}
+
+bool PacketAttributes::acceptable(const NamespaceOf& namespaceOf, qint64* probes) const
+{
+    const qsizetype n = size();
+    std::vector<QString> namespaces;
+    if (m_prefixed) {
+        namespaces.resize(m_entries.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            const QStringView p = prefix(i);
+            if (p.isEmpty())
+                continue;
+            std::optional<QString> uri = namespaceOf(p);
+            if (!uri)
+                return false;
+            namespaces[static_cast<size_t>(i)] = std::move(*uri);
+        }
+    }
+    auto namespaceAt = [&](qsizetype i) {
+        return namespaces.empty() ? QStringView() : QStringView(namespaces[static_cast<size_t>(i)]);
+    };
+    // Open addressing, at most half full; the hash's seed is the process's
+    // own, so no packet can be written to make its names collide.
+    size_t buckets = 64;
+    while (buckets < 2 * static_cast<size_t>(n))
+        buckets *= 2;
+    std::vector<qint32> table(buckets, -1);
+    const size_t seed = QHashSeed::globalSeed();
+    qint64 compared = 0;
+    bool ok = true;
+    for (qsizetype i = 0; i < n && ok; ++i) {
+        const QStringView name = this->name(i);
+        const QStringView uri = namespaceAt(i);
+        size_t at = (qHash(name, seed) ^ (qHash(uri, seed) * 31)) & (buckets - 1);
+        for (; table[at] >= 0; at = (at + 1) & (buckets - 1)) {
+            ++compared;
+            const qsizetype j = table[at];
+            if (this->name(j) == name && namespaceAt(j) == uri) {
+                ok = false;
+                break;
+            }
+        }
+        table[at] = static_cast<qint32>(i);
+    }
+    if (probes)
+        *probes += compared;
+    return ok;
+}
+
 template <typename Text>
 Text PacketFeed<Text>::push(const Text& piece)
 {
-    // Scanned in a buffer kept from piece to piece (its memory stays warm).
+    dropGiven();
+    // Scanned in a buffer that grows: an item held back over many pieces
+    // is not copied again with each.
     if (m_pending.capacity() < m_pending.size() + piece.size())
         m_pending.reserve(2 * (m_pending.size() + piece.size()));
     m_pending += piece;
@@ -215,42 +346,79 @@ Text PacketFeed<Text>::finish()
 }
 
 template <typename Text>
-std::optional<QXmlStreamAttributes> PacketFeed<Text>::attributesOf(qint64 ordinal)
+std::optional<PacketAttributes> PacketFeed<Text>::attributesOf(qint64 ordinal)
 {
     while (!m_read.empty() && m_read.front().first < ordinal)
         m_read.pop_front();
     if (m_read.empty() || m_read.front().first != ordinal)
         return std::nullopt;
-    QXmlStreamAttributes attributes = std::move(m_read.front().second);
+    PacketAttributes attributes = std::move(m_read.front().second);
     m_read.pop_front();
     return attributes;
+}
+
+// What was given leaves the buffer once it is no shorter than what is
+// kept: moving what is kept then costs no more than what was given.
+template <typename Text>
+void PacketFeed<Text>::dropGiven()
+{
+    const qsizetype kept = m_pending.size() - m_start;
+    if (m_start == 0 || m_start < kept)
+        return;
+    m_pending.remove(0, m_start);
+    m_moved += kept;
+    m_copied -= m_start;
+    m_scan -= m_start;
+    m_item -= m_start;
+    if (m_nameEnd >= 0)
+        m_nameEnd -= m_start;
+    m_start = 0;
+}
+
+template <typename Text>
+Text PacketFeed<Text>::more()
+{
+    if (m_ready.empty())
+        return Text();
+    Text given = std::move(m_ready.front());
+    m_ready.pop_front();
+    return given;
 }
 
 template <typename Text>
 Text PacketFeed<Text>::take(qsizetype cut)
 {
-    Text given;
-    if (m_out.isEmpty() && m_copied == 0) {
-        // Nothing blanked: the buffer itself is given, cut short, and what
-        // is left goes to the other buffer, whose memory is used again once
-        // the XML reader has let go of it.
-        std::swap(m_pending, m_spare);
-        m_pending.resize(0);
-        m_pending += view(m_spare).sliced(cut);
-        m_spare.truncate(cut);
-        given = m_spare;
-    } else {
-        given = std::move(m_out);
-        m_out = Text();
-        given += view(m_pending).sliced(m_copied, cut - m_copied);
-        m_pending.remove(0, cut);
+    if (m_ready.empty() && m_out.isEmpty() && m_copied == 0 && cut == m_pending.size()) {
+        // Nothing held back nor blanked: the buffer itself is given.
+        Text given = std::move(m_pending);
+        m_pending = Text();
+        m_scan -= cut;
+        m_item -= cut;
+        if (m_nameEnd >= 0)
+            m_nameEnd -= cut;
+        return given;
     }
-    m_copied = 0;
-    m_scan -= cut;
-    m_item -= cut;
-    if (m_nameEnd >= 0)
-        m_nameEnd -= cut;
-    return given;
+    Text last = std::move(m_out);
+    m_out = Text();
+    if (cut > m_copied) {
+        last += view(m_pending).sliced(m_copied, cut - m_copied);
+        m_moved += cut - m_copied;
+        m_copied = cut;
+    }
+    m_start = m_copied;
+    if (m_start == m_pending.size()) {
+        // All given: a buffer grown for a long item is let go at once, not
+        // kept beside the reader's copy until the next piece.
+        m_pending = Text();
+        m_scan -= m_start;
+        m_item -= m_start;
+        if (m_nameEnd >= 0)
+            m_nameEnd -= m_start;
+        m_start = m_copied = 0;
+    }
+    if (!last.isEmpty())
+        m_ready.push_back(std::move(last));
+    return more();
 }
 
 // Where an item that ends with `end` ends: scanning goes on past it, or
@@ -411,24 +579,34 @@ void PacketFeed<Text>::startTagDone(qsizetype close)
     const QString text = decoded(m_pending, m_nameEnd, end - m_nameEnd, ok);
     if (!ok)
         return;
-    std::optional<TagAttributes> read = readAttributes(text);
+    std::vector<std::pair<qsizetype, qsizetype>> kept;
+    std::optional<PacketAttributes> read = AttributeReader::read(text, m_equals, kept);
     if (!read)
         return;
-    // Their place blanked, line ends kept; a repeated attribute stays with
-    // the one it repeats, for the reader to refuse the tag as before.
-    QString blanks(text.size(), u' ');
-    for (qsizetype k = 0; k < text.size(); ++k)
-        if (text[k] == u'\n' || text[k] == u'\r')
-            blanks[k] = text[k];
-    if (read->repeated) {
-        for (const auto& [from, to] : {read->repeated->first, read->repeated->second})
-            for (qsizetype k = from; k < to; ++k)
-                blanks[k] = text[k];
-    } else {
-        m_read.emplace_back(m_startTags, std::move(read->list));
+    m_read.emplace_back(m_startTags, std::move(*read));
+    // Their place blanked, line ends and namespace declarations kept.
+    m_out += view(m_pending).sliced(m_copied, m_nameEnd - m_copied);
+    m_moved += m_nameEnd - m_copied;
+    m_out.reserve(m_out.size() + std::min(text.size(), m_slice));
+    qsizetype k = 0;
+    auto blanks = [&](qsizetype to) {
+        for (; k < to; ++k) {
+            if (m_out.size() >= m_slice) {
+                m_ready.push_back(std::move(m_out));
+                m_out = Text();
+                m_out.reserve(std::min(text.size() - k, m_slice));
+            }
+            const QChar c = text[k];
+            append(m_out, c == u'\n' || c == u'\r' ? static_cast<char>(c.unicode()) : ' ');
+        }
+    };
+    for (const auto& [first, last] : kept) {
+        blanks(first);
+        append(m_out, QStringView(text).sliced(first, last - first));
+        k = last;
     }
-    m_out += m_pending.sliced(m_copied, m_nameEnd - m_copied);
-    append(m_out, blanks);
+    blanks(text.size());
+    m_moved += text.size();
     m_copied = end;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/PackedValues.h"
+#include "platform/dataset/PacketFeed.h"
+#include "platform/text/Cited.h"
 #include "platform/text/Win1252.h"
 
 #include <QFile>
@@ -8,6 +10,10 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <type_traits>
 #include <random>
 #include <cstring>
 #include <iterator>
@@ -929,6 +935,16 @@ struct XmlReading {
     QString fault;        // "(linha L, coluna C)"
 };
 
+// The fields a row's attributes give: an attribute of a name given twice
+// (in two namespaces) gives its field the last one's value.
+std::map<QString, QString> fieldValues(const std::vector<std::pair<QString, QString>>& attributes)
+{
+    std::map<QString, QString> values;
+    for (const auto& [name, value] : attributes)
+        values[name] = value;
+    return values;
+}
+
 XmlReading readByQt(const QByteArray& xml)
 {
     XmlReading r;
@@ -968,6 +984,24 @@ QByteArray manyAttributes(const QByteArray& attributes, const std::vector<QByteA
     return head + "</FIELDS><PARAMS/></METADATA><ROWDATA>" + row + attributes + "/>" + after;
 }
 
+// Whether some start tag of `xml` has its attributes read by the feed in
+// one pass (the XML reader sees their place blank), the input given in
+// pieces of `piece` bytes.
+bool readByTheFeed(const QByteArray& xml, qsizetype piece = 1 << 20)
+{
+    PacketFeed<QByteArray> feed;
+    qint64 tags = 0;
+    for (qsizetype at = 0; at < xml.size(); at += piece)
+        for (QByteArray given = feed.push(xml.mid(at, piece)); !given.isEmpty(); given = feed.more())
+            tags += given.count('<');
+    for (QByteArray given = feed.finish(); !given.isEmpty(); given = feed.more())
+        tags += given.count('<');
+    for (qint64 k = 1; k <= tags; ++k)
+        if (feed.attributesOf(k))
+            return true;
+    return false;
+}
+
 } // namespace
 
 // A row of very many attributes is read without the XML reader's own
@@ -975,10 +1009,12 @@ QByteArray manyAttributes(const QByteArray& attributes, const std::vector<QByteA
 // column of the fault, is what the XML reader gives.
 TEST(DataPacket, ManyAttributesReadAsTheXmlReaderReadsThem)
 {
-    const std::vector<QByteArray> fields = {"A", "B", "C", "AÇÃO", "x.y-z", "_u", "Δ名"};
+    const std::vector<QByteArray> fields = {"A",   "B",    "C",          "AÇÃO",   "x.y-z", "_u",
+                                            "Δ名", "a$b", "$c", "xmlA", "^d", "a~@`{}\\b", "\xF0\x9F\x98\x80" "e"};
     struct Case {
         const char* what;
         QByteArray xml;
+        bool here = false; // read by the feed, not by the XML reader
     };
     const QByteArray ok = "</ROWDATA></DATAPACKET>";
     const std::vector<Case> cases = {
@@ -1003,8 +1039,32 @@ TEST(DataPacket, ManyAttributesReadAsTheXmlReaderReadsThem)
         {"a repeated plain attribute", manyAttributes(" P3=\"1\"", fields)},
         {"a name beginning with a digit", manyAttributes(" 1A=\"1\"", fields)},
         {"an attribute that is no field", manyAttributes(" D=\"1\"", fields)},
-        {"a namespace declared and used", manyAttributes(" xmlns:p=\"urn:x\" p:A=\"1\"", fields)},
-        {"a namespace not declared", manyAttributes(" p:A=\"1\"", fields)},
+        {"a namespace declared and used", manyAttributes(" xmlns:p=\"urn:x\" p:A=\"1\"", fields), true},
+        {"a namespace declared after its use", manyAttributes(" p:A=\"1\" xmlns:p=\"urn:x\"", fields), true},
+        {"a namespace not declared", manyAttributes(" p:A=\"1\"", fields), true},
+        {"an attribute repeated in one namespace under two prefixes",
+         manyAttributes(" xmlns:p=\"urn:x\" xmlns:q=\"urn:x\" p:A=\"1\" q:A=\"2\"", fields), true},
+        {"one name in two namespaces", manyAttributes(" xmlns:p=\"urn:x\" p:A=\"1\" A=\"2\"", fields), true},
+        {"a prefix declared again later in the tag",
+         manyAttributes(" xmlns:p=\"urn:x\" p:A=\"1\" xmlns:p=\"urn:y\" p:B=\"2\"", fields), true},
+        {"a prefix declared by the enclosing element",
+         manyAttributes(" p:A=\"1\" p:B=\"2\"", fields).replace("<ROWDATA>", "<ROWDATA xmlns:p=\"urn:x\">"), true},
+        {"the prefix xml, declared of itself", manyAttributes(" xml:A=\"1\" xml:B=\"2\"", fields), true},
+        {"an illegal namespace declaration", manyAttributes(" xmlns:p=\"\" p:A=\"1\"", fields), true},
+        {"names with $ and other marks", manyAttributes(" a$b=\"1\" $c=\"2\" a~@`{}\\b=\"3\"", fields), true},
+        {"names beginning with xml", manyAttributes(" xmlA=\"1\" xmlnsA=\"2\"", fields), true},
+        {"a name beginning with ^", manyAttributes(" ^d=\"1\"", fields), true},
+        {"a ^ inside a name", manyAttributes(" a^b=\"1\"", fields)},
+        {"a prefix of a letter outside ASCII", manyAttributes(" xmlns:\xC2\xB7=\"urn:x\" \xC2\xB7:A=\"1\"", fields), true},
+        {"a name ending in its prefix's colon", manyAttributes(" a:=\"1\"", fields)},
+        {"a name of two colons", manyAttributes(" xmlns:a=\"urn:x\" a:b:c=\"1\"", fields)},
+        {"a name with a character outside the basic plane", manyAttributes(" \xF0\x9F\x98\x80" "e=\"1\"", fields), true},
+        {"a name of 4096 characters", manyAttributes(" " + QByteArray(4096, 'n') + "=\"1\"", fields), true},
+        {"a name of 4097 characters", manyAttributes(" " + QByteArray(4097, 'n') + "=\"1\"", fields)},
+        {"references with leading zeros",
+         manyAttributes(" A=\"&#0000000000000065;&#x0000000000042;\" B=\"&#x0x43;&#x0X44;\"", fields), true},
+        {"references the reader refuses", manyAttributes(" A=\"&#x0x;\"", fields)},
+        {"a reference of a letter that is no digit", manyAttributes(" A=\"&#6\xE2\x82\xAC" "5;\"", fields)},
         {"a fault after the row, on a later line",
          manyAttributes(" A=\"ação\r\n\"\n B=\"2\"", fields, "<?xml version=\"1.0\"?>", "\n<ROW A=\"1\"</ROWDATA>")},
         {"a fault after the row, on its line", manyAttributes(" A=\"1\"", fields, "", "<ROW A=\"1\" A=\"2\"/>" + ok)},
@@ -1014,6 +1074,10 @@ TEST(DataPacket, ManyAttributesReadAsTheXmlReaderReadsThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const XmlReading expected = readByQt(c.xml);
+        // Whatever the XML reader takes is read by the feed.
+        if (c.here || expected.rowRead) {
+            EXPECT_TRUE(readByTheFeed(c.xml));
+        }
         ClientDataSet ds("cds");
         QString refused;
         try {
@@ -1033,7 +1097,7 @@ TEST(DataPacket, ManyAttributesReadAsTheXmlReaderReadsThem)
             if (name.startsWith(u'P') || std::find(fields.begin(), fields.end(), name.toUtf8()) != fields.end())
                 continue;
             {
-                EXPECT_TRUE(refused.contains(QStringLiteral("\"%1\", que não é campo").arg(name)))
+                EXPECT_TRUE(refused.contains(QStringLiteral("\"%1\", que não é campo").arg(cited(name, 40))))
                     << refused.toStdString();
                 allFields = false;
                 break;
@@ -1044,7 +1108,7 @@ TEST(DataPacket, ManyAttributesReadAsTheXmlReaderReadsThem)
         ASSERT_TRUE(refused.isEmpty()) << refused.toStdString();
         ASSERT_EQ(ds.recordCount(), 1);
         ds.first();
-        for (const auto& [name, value] : expected.attributes)
+        for (const auto& [name, value] : fieldValues(expected.attributes))
             EXPECT_EQ(ds.fieldByName(name).asString().toStdString(), value.toStdString()) << name.toStdString();
     }
 }
@@ -1150,13 +1214,15 @@ TEST(DataPacket, HostileShapesReadOrAreRefusedAsBefore)
 // there, before any fault further on).
 TEST(DataPacket, RandomRowsOfManyAttributesReadAsTheXmlReaderReadsThem)
 {
-    const std::vector<QByteArray> fields = {"A", "B", "C", "Ç", "AÇÃO", "Δ名", "·×"};
+    const std::vector<QByteArray> fields = {"A", "B", "C", "Ç", "AÇÃO", "Δ名", "·×", "$x", "xmlA", "^y", "\xF0\x9F\x98\x80"};
     const char* tokens[] = {" Δ名=\"", " ·×='", "\xEF\xBF\xBE", " \xEF\xBF\xBD=\"", " A=\"", " B='", "\"", "'", "&lt;", "&#65;", "&#x1F600;", "&#0;", "&bogus;", "&", "<", ">",
                             "\r\n", "\r", "\n", "\t", " ", "=", "B", "Ç", "p:", " xmlns:p=\"u\"", "\x01", "ã",
                             "\xF0\x9F\x98\x80", "/", "1", ".", "-", " C='x'", " A", "&amp;", "&#13;", "&#xD;", "&#x;",
-                            "&#65", " P1=\"2\"", "AÇÃO", "\xC3", "&quot;", " _u=\"", "]]>", "?", "!"};
+                            "&#65", " P1=\"2\"", "AÇÃO", "\xC3", "&quot;", " _u=\"", "]]>", "?", "!",
+                            " $x=\"", " xmlA='", "$", "^", ":", " xmlns:q='u'", " xmlns:q=\"v\"", " q:A=\"", " xml:B='",
+                            " xmlns=\"\"", "&#00000065;", "&#x0x41;", "&#x0X;", " ^y=\"", "\xF0\x9F\x98\x80", "xml"};
     std::mt19937 rng(12345);
-    int faults = 0, reads = 0, refusals = 0;
+    int faults = 0, reads = 0, refusals = 0, readHere = 0;
     for (int iter = 0; iter < 1500; ++iter) {
         QByteArray extra;
         if (iter % 2) {
@@ -1164,12 +1230,14 @@ TEST(DataPacket, RandomRowsOfManyAttributesReadAsTheXmlReaderReadsThem)
             for (int k = 0; k < n; ++k)
                 extra += tokens[rng() % std::size(tokens)];
         } else {
-            const char* names[] = {"A", "B", "C", "Ç", "AÇÃO", "P2", "D", "Δ名", "·×", "\xEF\xB7\x90"};
+            const char* names[] = {"A",    "B",  "C",    "Ç",   "AÇÃO", "P2",      "D",       "Δ名",
+                                   "·×",   "\xEF\xB7\x90", "$x", "xmlA", "^y",     "xml:A",   "p:B",     "q:A",
+                                   "\xF0\x9F\x98\x80", "xmlns:p", "xmlns:q", "a^b", "p:",  "p:q:A"};
             const char* values[] = {"x",        "&lt;",     "&#65;",      "&#x1F600;",  "&#10;",   "&#9;",
                                     "&#13;",    "\r\n",     "\r",         "\n",         "\t",      " ",
                                     "ã",        "\xF0\x9F\x98\x80", ">",    "'",          "&amp;&quot;&apos;",
                                     "&#0;",     "&#xFFFE;", "&#xFFFD;",   "&#x10FFFF;", "&#x110000;", "&#00065;",
-                                    "&#X41;",   "&#x41"};
+                                    "&#X41;",   "&#x41", "&#0000000000000000065;", "&#x0x1F600;", "urn:u"};
             const char* spaces[] = {" ", "\n", "\r\n", "\t", "  "};
             const int n = 1 + rng() % 4;
             for (int k = 0; k < n; ++k) {
@@ -1197,6 +1265,11 @@ TEST(DataPacket, RandomRowsOfManyAttributesReadAsTheXmlReaderReadsThem)
             return text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n")).toStdString();
         };
         const XmlReading expected = readByQt(xml);
+        // Whatever row the XML reader takes is read by the feed.
+        if (expected.rowRead) {
+            ++readHere;
+            EXPECT_TRUE(readByTheFeed(xml)) << shown();
+        }
         ClientDataSet ds("cds");
         QString refused;
         try {
@@ -1233,11 +1306,226 @@ TEST(DataPacket, RandomRowsOfManyAttributesReadAsTheXmlReaderReadsThem)
         ++reads;
         ASSERT_TRUE(refused.isEmpty()) << refused.toStdString() << " :: " << shown();
         ds.first();
-        for (const auto& [name, value] : expected.attributes)
+        for (const auto& [name, value] : fieldValues(expected.attributes))
             EXPECT_EQ(ds.fieldByName(name).asString().toStdString(), value.toStdString()) << shown();
     }
     // Each outcome is met many times.
     EXPECT_GT(faults, 300);
     EXPECT_GT(reads, 50);
     EXPECT_GT(refusals, 10);
+    EXPECT_GT(readHere, 100);
+}
+
+namespace {
+
+// A start tag of `n` attributes named by `name` (a number in it), the
+// input given to a feed `piece` units at a time: the bytes the feed moved
+// and the comparisons its check for repeated attributes made.
+template <typename Text>
+struct FeedWork {
+    qint64 moved = 0;
+    qint64 probes = 0;
+    qsizetype size = 0;
+    qsizetype attributes = -1; // read by the feed; -1 when not
+};
+
+template <typename Text>
+FeedWork<Text> feedWork(const QString& head, const std::function<QString(int)>& attribute, int n, qsizetype piece)
+{
+    QString tag = head;
+    for (int i = 0; i < n; ++i)
+        tag += u' ' + attribute(i);
+    tag += QStringLiteral("/>");
+    Text input;
+    if constexpr (std::is_same_v<Text, QByteArray>)
+        input = tag.toUtf8();
+    else
+        input = tag;
+    FeedWork<Text> w;
+    w.size = input.size();
+    PacketFeed<Text> feed;
+    for (qsizetype at = 0; at < input.size(); at += piece)
+        for (Text given = feed.push(input.mid(at, piece)); !given.isEmpty(); given = feed.more()) {
+        }
+    for (Text given = feed.finish(); !given.isEmpty(); given = feed.more()) {
+    }
+    w.moved = feed.moved();
+    if (const std::optional<PacketAttributes> read = feed.attributesOf(1)) {
+        w.attributes = read->size();
+        const auto namespaceOf = [](QStringView prefix) -> std::optional<QString> {
+            if (prefix == u"p")
+                return QStringLiteral("urn:p");
+            return std::nullopt;
+        };
+        EXPECT_TRUE(read->acceptable(namespaceOf, &w.probes));
+    }
+    return w;
+}
+
+} // namespace
+
+// Whatever the attributes' names, a start tag of many of them is read by
+// the feed in one pass, with work that grows with the tag, not with its
+// square: a tag that spans many pieces is kept and scanned on where
+// scanning stopped (not copied again with each piece), and a repeated
+// attribute is looked for in a table of hashes (not by comparing each with
+// every other). The work is counted, at two sizes sixteen times apart.
+TEST(DataPacket, FeedWorkGrowsWithTheTagNotItsSquare)
+{
+    const QString head = QStringLiteral("<ROW xmlns:p=\"urn:p\"");
+    struct Shape {
+        const char* what;
+        std::function<QString(int)> attribute;
+    };
+    const std::vector<Shape> shapes = {
+        {"plain names", [](int i) { return QStringLiteral("C%1=\"%2\"").arg(i).arg(i % 10); }},
+        {"names with $", [](int i) { return QStringLiteral("a$%1=\"x\"").arg(i); }},
+        {"names beginning with xml", [](int i) { return QStringLiteral("xml%1='x'").arg(i); }},
+        {"prefixed names", [](int i) { return QStringLiteral("p:C%1=\"x\"").arg(i); }},
+        {"a character outside the basic plane",
+         [](int i) { return QStringLiteral("\U0001F600%1=\"\U0001F600\"").arg(i); }},
+        {"references with leading zeros", [](int i) { return QStringLiteral("C%1=\"&#000000000000000065;\"").arg(i); }},
+        {"one long name, numbered at its end",
+         [](int i) { return QString(200, u'n') + QString::number(i) + QStringLiteral("=\"\""); }},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.what);
+        for (const qsizetype piece : {qsizetype(7), qsizetype(4096)}) {
+            SCOPED_TRACE(piece);
+            const FeedWork<QByteArray> small = feedWork<QByteArray>(head, shape.attribute, 1000, piece);
+            const FeedWork<QByteArray> large = feedWork<QByteArray>(head, shape.attribute, 16000, piece);
+            const FeedWork<QString> text = feedWork<QString>(head, shape.attribute, 16000, piece);
+            EXPECT_EQ(small.attributes, 1000);
+            EXPECT_EQ(large.attributes, 16000);
+            EXPECT_EQ(text.attributes, 16000);
+            // Each byte given once and blanked once, and what is kept
+            // moved no more than what was given.
+            EXPECT_LE(small.moved, 4 * small.size);
+            EXPECT_LE(large.moved, 4 * large.size);
+            EXPECT_LE(text.moved, 4 * text.size);
+            // A table at most half full: about one comparison an attribute.
+            EXPECT_LE(small.probes, 4 * 1000);
+            EXPECT_LE(large.probes, 4 * 16000);
+            EXPECT_LE(text.probes, 4 * 16000);
+        }
+    }
+}
+
+namespace {
+
+// What a feed gives the XML reader for `input` cut in pieces of `piece`
+// units, all of it, and the attributes it read of each start tag; the
+// blanks of a tag read there given in slices of `slice` units.
+template <typename Text>
+std::pair<Text, std::vector<std::vector<std::pair<QString, QString>>>> fed(const Text& input, qsizetype piece,
+                                                                            qsizetype slice = 1 << 20)
+{
+    PacketFeed<Text> feed(slice);
+    Text given;
+    for (qsizetype at = 0; at < input.size(); at += piece)
+        for (Text more = feed.push(input.mid(at, piece)); !more.isEmpty(); more = feed.more())
+            given += more;
+    for (Text more = feed.finish(); !more.isEmpty(); more = feed.more())
+        given += more;
+    std::vector<std::vector<std::pair<QString, QString>>> read;
+    for (qint64 k = 1; k <= 200; ++k) {
+        std::vector<std::pair<QString, QString>> attributes;
+        if (const std::optional<PacketAttributes> a = feed.attributesOf(k))
+            for (qsizetype i = 0; i < a->size(); ++i)
+                attributes.emplace_back(a->qualifiedName(i).toString(), a->value(i).toString());
+        read.push_back(std::move(attributes));
+    }
+    return {given, read};
+}
+
+} // namespace
+
+// However the input is cut into pieces, and however the blanks of a tag
+// read by the feed are sliced, the feed gives the XML reader the same text
+// and reads the same attributes: documents made at random (a
+// fixed seed) of tags of few and of many attributes, comments, character
+// data sections, instructions and text, cut at every size from one unit.
+TEST(DataPacket, FeedGivesTheSameWhereverThePiecesEnd)
+{
+    std::mt19937 rng(2026);
+    int readTags = 0;
+    const char* items[] = {"<A x='1'>", "</A>", "<!-- a > b -- -->", "<![CDATA[ <x> ]] ]]>", "<?p a > b ?>",
+                           "texto ç ", "\r\n", "<B/>", "<C y=\"a>b\" z='c\"d'/>", "<!DOCTYPE", "<D x='1' <E>",
+                           "<F p:a=\"1\" xmlns:p='u'/>", "< G/>"};
+    for (int iter = 0; iter < 300; ++iter) {
+        QString doc;
+        const int n = 1 + static_cast<int>(rng() % 12);
+        for (int k = 0; k < n; ++k) {
+            if (rng() % 3 == 0) {
+                // A tag of many attributes, of names of every kind.
+                const char* names[] = {"C", "a$", "xml", "p:C", "\xF0\x9F\x98\x80", "^", "xmlns:q"};
+                doc += QStringLiteral("<ROW");
+                const int m = 30 + static_cast<int>(rng() % 8);
+                for (int j = 0; j < m; ++j)
+                    doc += (rng() % 5 == 0 ? QStringLiteral("\n") : QStringLiteral(" "))
+                           + QString::fromUtf8(names[rng() % std::size(names)]) + QString::number(j)
+                           + QStringLiteral("=\"v&#0065;\u00E7\"");
+                doc += rng() % 2 ? QStringLiteral("/>") : QStringLiteral(">");
+            } else {
+                doc += QString::fromUtf8(items[rng() % std::size(items)]);
+            }
+        }
+        const QByteArray bytes = doc.toUtf8();
+        const auto whole = fed(bytes, bytes.size());
+        for (const auto& attributes : whole.second)
+            readTags += attributes.empty() ? 0 : 1;
+        const auto wholeText = fed(doc, doc.size());
+        EXPECT_EQ(QString::fromUtf8(whole.first), wholeText.first);
+        EXPECT_EQ(whole.second, wholeText.second);
+        for (const qsizetype piece : {1, 2, 3, 5, 16, 100}) {
+            SCOPED_TRACE(piece);
+            EXPECT_EQ(fed(bytes, piece), whole) << doc.toStdString();
+            EXPECT_EQ(fed(doc, piece), wholeText) << doc.toStdString();
+            // Blanks given a few at a time.
+            EXPECT_EQ(fed(bytes, piece, 1 + piece % 7), whole) << doc.toStdString();
+            EXPECT_EQ(fed(doc, piece, 1 + piece % 7), wholeText) << doc.toStdString();
+        }
+    }
+    EXPECT_GT(readTags, 100);
+}
+
+// A row of so many attributes that their blanks reach the XML reader in
+// several slices, the row over several of the pieces the packet is read
+// in: read whole (and refused by its first attribute, no field), or
+// refused for an attribute repeated at its end at the line and column
+// where the tag ends, as the XML reader alone refuses it; in UTF-8 and in
+// Windows-1252.
+TEST(DataPacket, ARowOfManySlicesIsReadOrRefusedWhereItEnds)
+{
+    QString row = QStringLiteral("<ROW");
+    for (int i = 0; i < 200000; ++i)
+        row += (i % 1000 == 999 ? QStringLiteral("\n") : QStringLiteral(" ")) + QStringLiteral("a$%1=\"ç\"").arg(i);
+    ASSERT_GT(row.size(), 2 * PacketFeed<QString>::kSlice);
+    const QString head = QStringLiteral("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                                        "<FIELD attrname=\"CODIGO\" fieldtype=\"i4\"/></FIELDS><PARAMS/></METADATA>"
+                                        "\n<ROWDATA>");
+    const QString tail = QStringLiteral("</ROWDATA></DATAPACKET>\n");
+    for (const bool win1252 : {false, true}) {
+        SCOPED_TRACE(win1252 ? "windows-1252" : "UTF-8");
+        const QString declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n")
+                                        .arg(win1252 ? QStringLiteral("windows-1252") : QStringLiteral("UTF-8"));
+        auto refusal = [&](const QString& text) {
+            ClientDataSet ds("cds");
+            try {
+                ds.loadFromXml(win1252 ? Win1252::encode(text) : text.toUtf8());
+            } catch (const DataSetError& e) {
+                return e.message();
+            }
+            return QString();
+        };
+        EXPECT_TRUE(refusal(declaration + head + row + QStringLiteral("/>") + tail)
+                        .endsWith(QStringLiteral("a linha 1 traz \"a$0\", que não é campo do pacote")));
+        const QString upToTheEnd = declaration + head + row + QStringLiteral(" a$0=\"x\"/>");
+        const QString where = QStringLiteral("(linha %1, coluna %2)")
+                                  .arg(upToTheEnd.count(u'\n') + 1)
+                                  .arg(upToTheEnd.size() - upToTheEnd.lastIndexOf(u'\n') - 1);
+        const QString refused = refusal(upToTheEnd + tail);
+        EXPECT_TRUE(refused.contains(QStringLiteral("não é um XML bem formado"))) << refused.toStdString();
+        EXPECT_TRUE(refused.endsWith(where)) << refused.toStdString() << " / " << where.toStdString();
+    }
 }

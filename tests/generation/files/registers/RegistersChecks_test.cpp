@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 using namespace registers;
 using namespace registers::golden;
@@ -56,6 +58,20 @@ void expectRejected(const Result& r, int lines)
     EXPECT_EQ(r.state, TStatusArquivo::stDadosIncorretos);
     EXPECT_FALSE(r.exists);
     EXPECT_EQ(r.linhas, QString::number(lines));
+}
+
+// The ten CPFs of eleven equal digits, "000.000.000-00" to "999.999.999-99",
+// punctuated and bare in turn.
+QStringList repeatedDigitCpfs()
+{
+    QStringList cpfs;
+    for (char d = '0'; d <= '9'; ++d) {
+        const QString digits(11, QLatin1Char(d));
+        cpfs << ((d - '0') % 2 ? digits
+                               : QStringLiteral("%1.%2.%3-%4")
+                                     .arg(digits.left(3), digits.mid(3, 3), digits.mid(6, 3), digits.right(2)));
+    }
+    return cpfs;
 }
 
 // The writers of the budget laws, by the layout years that name them.
@@ -145,6 +161,45 @@ TEST(RegistersChecks, OrdererWithAnInvalidCpfOrNoName)
 
     // Without them the file is written.
     ex.exec("DELETE FROM ZUDAZ_ORDENADOR WHERE PK_ZUDAZ_ORDENADOR > 10");
+    const Result ok = ex.run(2026, QStringLiteral("GerarOrdenador"), kMarch);
+    EXPECT_EQ(ok.state, TStatusArquivo::stGeradoComSucesso);
+    EXPECT_EQ(ok.lines, QStringList{O1});
+}
+
+// Eleven equal digits pass the check digits, but the court refuses them:
+// each such orderer logs its row, its record is left out and the file is
+// deleted; the valid orderer is written once they are gone.
+TEST(RegistersChecks, OrdererWithACpfOfElevenEqualDigits)
+{
+    RegistersExercise ex(RegistersExercise::Seed::Golden);
+    const QStringList cpfs = repeatedDigitCpfs();
+    for (qsizetype i = 0; i < cpfs.size(); ++i)
+        ex.exec(QStringLiteral("INSERT INTO ZUDAZ_ORDENADOR (PK_ZUDAZ_ORDENADOR, CODIGO, NOME, UNIDADE, DTPRESTACAO, "
+                               "DTPRESTACAO_FIM) VALUES (%1, '%2', 'Repetido %1', 1, '2026-01-01', '2026-12-31')")
+                    .arg(20 + i)
+                    .arg(cpfs[i]));
+    struct Run {
+        int year;
+        int seq;
+        const char* erro;
+        const char* solucao;
+    } runs[] = {
+        {2026, 36, "CPF DO ORDENADOR INVÁLIDO", "INFORME NESTE MÓDULO, MENU LATERAL, ORDENADORES POR UNIDADE"},
+        {2020, 34, "CPF DO ORDENADOR INVALIDO", "INFORME NESTE MODULO, MENU LATERAL, ORDENADORES POR UNIDADE"},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.year);
+        const Result r = ex.run(run.year, QStringLiteral("GerarOrdenador"), kMarch);
+        expectRejected(r, 1);
+        std::vector<std::string> ids;
+        std::vector<Expected> want;
+        for (const QString& cpf : cpfs)
+            ids.push_back(cpf.toStdString());
+        for (const std::string& id : ids)
+            want.push_back({run.seq, "ORDENADOR", id.c_str(), run.erro, run.solucao});
+        expectErrors(r.errors, want);
+    }
+    ex.exec("DELETE FROM ZUDAZ_ORDENADOR WHERE PK_ZUDAZ_ORDENADOR >= 20");
     const Result ok = ex.run(2026, QStringLiteral("GerarOrdenador"), kMarch);
     EXPECT_EQ(ok.state, TStatusArquivo::stGeradoComSucesso);
     EXPECT_EQ(ok.lines, QStringList{O1});
@@ -351,16 +406,20 @@ TEST(RegistersChecks, PharmacyRefusesAPharmacistCpfThatIsNotOne)
              "INSERT INTO ICADREQ (PK_ICADREQ, FK_REQUI, DB, CADPRO, QUAN1, QUAN2) VALUES (801, 801, 1, 'M1', 0, 1)"});
     const char* sol = "INFORME NESTE MÓDULO, RELACIONAMENTO SAGRES\" > \"Relacionamento Farmácias\"";
     struct Case {
-        const char* cpf;
+        std::string cpf;
         bool taken;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"123.456.789-09", true}, {"12345678909", true},     {"123.456", false},
         {"1234567890", false},    {"123.456.789-00", false}, {"123.456.789-0", false},
     };
+    // Eleven equal digits pass the check digits, but the court refuses them.
+    for (const QString& cpf : repeatedDigitCpfs())
+        cases.push_back({cpf.toStdString(), false});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cpf);
         ex.exec(QStringLiteral("UPDATE CENTROCUSTO SET RESPONSA_CPF = '%1' WHERE PK_CENTROCUSTO = 801")
-                    .arg(QString::fromLatin1(c.cpf)));
+                    .arg(QString::fromStdString(c.cpf)));
         for (int year : {2026, 2024}) {
             SCOPED_TRACE(year);
             const Result r = ex.run(year, QStringLiteral("GerarFarmacia"), kMarch);
@@ -373,7 +432,7 @@ TEST(RegistersChecks, PharmacyRefusesAPharmacistCpfThatIsNotOne)
                 continue;
             }
             expectRejected(r, 1);
-            const std::string erro = "CPF DO RESPONSAVEL INVÁLIDO: " + std::string(c.cpf) + " (FARMÁCIA 900) ";
+            const std::string erro = "CPF DO RESPONSAVEL INVÁLIDO: " + c.cpf + " (FARMÁCIA 900) ";
             expectErrors(r.errors, {{year == 2026 ? 56 : 46, year == 2026 ? "FARMACIA" : "FARMÁCIA", "1", erro.c_str(), sol}});
         }
     }
