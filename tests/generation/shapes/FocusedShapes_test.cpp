@@ -945,14 +945,15 @@ TEST_P(AlikeRows, AreTwoRowsInEveryFile)
                                                     "VALOR > 0 AND UPPER(TRIM(COALESCE(CHEQN, ''))) <> 'DESCONTO'"));
     ASSERT_GT(item, 0);
     copyRow(run.host(), QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ITEM"), QString::number(item),
-            {{QStringLiteral("CHEQN"), QStringLiteral("COALESCE(CHEQN, '') || '9'")},
+            {{QStringLiteral("CHEQN"), QStringLiteral("'999999'")},
              {QStringLiteral("VALOR"), QStringLiteral("VALOR - CAST(VALOR / 2 AS NUMERIC(15, 2))")}});
     run.exec(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET VALOR = CAST(VALOR / 2 AS NUMERIC(15, 2)) WHERE ITEM = ")
              + QString::number(item));
     const QStringList lines = records(run, QStringLiteral("GerarPagamentos"));
     EXPECT_EQ(statusCaption(run.statusRow(QStringLiteral("GerarPagamentos"))->state),
               statusCaption(TStatusArquivo::stGeradoComSucesso));
-    EXPECT_TRUE(run.errors().empty());
+    for (const ErrorLogRow& e : run.errors())
+        ADD_FAILURE() << e.id.toStdString() << " " << e.erro.toStdString() << " " << e.solucao.toStdString();
     EXPECT_EQ(lines.join(u'\n').toStdString(), paid.join(u'\n').toStdString());
 }
 
