@@ -255,7 +255,7 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
                 file.logError(e.seq, e.tipo, e.id, e.erro, e.solucao);
         }
         if (!outcome.skipped() && !keptOut)
-            file.writeRecord(record, OutcomeRow(row, outcome));
+            file.writeRecord(record, OutcomeRow(row, outcome), !errors.empty());
     });
     writer.end();
     reading.finish();

@@ -303,7 +303,7 @@ void FileWriter::setRecordTable(const RecordLayout& layout)
     m_amountsWithoutSign = layout.amountsWithoutSign();
 }
 
-bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
+bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row, bool checked)
 {
     setRecordTable(layout);
     const RecordContext ctx{row, &m_dm, &m_dm.vars()};
@@ -331,14 +331,20 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
             logError(m_desc.seq, m_desc.tipo, id, erro, solucao);
         return false;
     }
-    // A key field that came out zeros or blanks was not given at the
-    // source: the court could tell the record from no other, and a record
-    // of money would reach it under nothing. A register's record (an
-    // orderer, a supplier) is refused the same way, never sent under court
-    // unit 000000 or a code of zeros. Only a court unit missing for an
-    // entity of the run is left to the file's own refusal (logged when the
-    // file was opened), as above.
-    if (!r.blankKeys.empty()
+    // A key field of a record of money that came out zeros or blanks was
+    // not given at the source: the court could tell the record from no
+    // other, and its amount would reach it under nothing. A register's
+    // record (no amount) is refused the same way for its court unit (an
+    // orderer of an entity without one, read by the consolidated export,
+    // never sent under unit 000000); its other keys are left to its
+    // writer's checks, which know the registers whose zeros the court
+    // takes. Only a court unit missing for an entity of the run is left to
+    // the file's own refusal (logged when the file was opened), as above.
+    if (r.sums.empty() && !r.amount)
+        r.blankKeys.erase(std::remove_if(r.blankKeys.begin(), r.blankKeys.end(),
+                                         [](const FieldMisfit& k) { return !courtUnitField(k.name); }),
+                          r.blankKeys.end());
+    if (!r.blankKeys.empty() && !checked
         && (m_entidadesSemUnidade.empty()
             || !std::all_of(r.blankKeys.begin(), r.blankKeys.end(),
                             [](const FieldMisfit& k) { return courtUnitField(k.name); }))) {

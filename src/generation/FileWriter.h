@@ -204,7 +204,10 @@ public:
     // each record, where it stands in the file and its amounts, and reads
     // the earlier record back when a key repeats.
     // Returns true when the record was kept (written or merged).
-    bool writeRecord(const RecordLayout& layout, const RowAccess& row);
+    // `checked`: the writer's own checks refused the row already (a
+    // register's record, still written in the refused file): a key field
+    // from nothing is not named a second time.
+    bool writeRecord(const RecordLayout& layout, const RowAccess& row, bool checked = false);
     // The table the file's records are made by, before its first record
     // when a refusal may come first (writeRecord sets it too): an error row
     // that adds up amounts of records written without sign (a budget

@@ -574,10 +574,12 @@ TEST_F(Frame, AKeyFieldFromNothingKeepsTheRecordOutWithItsAmount)
          "UNIDADE GESTORA: NÃO INFORMADO (000000 0000000 2026 1)",
          "OS CAMPOS 1 - UNIDADE GESTORA, 2 - NUMERO, DA CHAVE DO REGISTRO, NÃO FORAM INFORMADOS NA ORIGEM "
          "(\"000000\", \"0000000\"); O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
-        {"a register's record is refused the same way", &registerRecord, 201001, QStringLiteral("0"),
-         QStringLiteral("2026"), 1, 7, false, "NUMERO: NÃO INFORMADO (201001 0000000)",
-         "O CAMPO 2 - NUMERO, DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM (\"0000000\"); O REGISTRO NÃO FOI "
-         "GRAVADO"},
+        {"a register's record with a code of zeros is left to its writer", &registerRecord, 201001,
+         QStringLiteral("0"), QStringLiteral("2026"), 1, 7, false, nullptr, nullptr},
+        {"a register's record read without its court unit", &registerRecord, DbValue(), QStringLiteral("12"),
+         QStringLiteral("2026"), 1, 7, false, "UNIDADE GESTORA: NÃO INFORMADO (000000 0000012)",
+         "O CAMPO 1 - UNIDADE GESTORA, DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM (\"000000\"); O REGISTRO "
+         "NÃO FOI GRAVADO"},
         {"a register's record of an entity without its court unit", &registerRecord, 0, QStringLiteral("12"),
          QStringLiteral("2026"), 1, 7, true, "ENTIDADE: 2 (000000 0000012)",
          "A ENTIDADE 2 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA (CAMPO 1 - UNIDADE GESTORA); O REGISTRO NÃO "

@@ -959,3 +959,50 @@ TEST_P(AlikeRows, AreTwoRowsInEveryFile)
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, AlikeRows, ::testing::Range(2020, 2027),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// A register's record is refused for a court unit from nothing as a record
+// of money is: the consolidated export reads the orderers of every entity,
+// and the chamber's, its entity's court unit gone, went out under unit
+// 000000 in every layout year. It is kept out with an error row naming the
+// entity (no amount), the file refused; the city hall's orderer is as it was.
+class ConsolidatedOrderer : public ::testing::TestWithParam<int> {};
+
+TEST_P(ConsolidatedOrderer, OfAnEntityWithoutItsCourtUnitIsRefused)
+{
+    const int year = GetParam();
+    const QString writer = QStringLiteral("GerarOrdenador");
+    const auto named = [](ShapeRun& run) {
+        // The city hall's orderer of the year, named, and the same person
+        // the chamber's.
+        run.exec(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR WHERE PK_ZUDAZ_ORDENADOR <> 5001"));
+        run.exec(QStringLiteral("UPDATE ZUDAZ_ORDENADOR SET NOME = 'MARIA DAS DORES' WHERE PK_ZUDAZ_ORDENADOR = 5001"));
+        copyRow(run.host(), QStringLiteral("ZUDAZ_ORDENADOR"), QStringLiteral("PK_ZUDAZ_ORDENADOR"),
+                QStringLiteral("5001"), {{QStringLiteral("UNIDADE"), QStringLiteral("2")}});
+        run.setConsolidated(true);
+    };
+    QStringList before;
+    {
+        ShapeRun plain(year);
+        named(plain);
+        before = records(plain, writer);
+        ASSERT_EQ(statusCaption(plain.statusRow(writer)->state), statusCaption(TStatusArquivo::stGeradoComSucesso));
+        ASSERT_EQ(before.size(), 2) << before.join(u'\n').toStdString();
+    }
+    ShapeRun run(year);
+    named(run);
+    run.exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = NULL WHERE EMPRESA = 2"));
+    const QStringList lines = records(run, writer);
+    EXPECT_EQ(statusCaption(run.statusRow(writer)->state), statusCaption(TStatusArquivo::stDadosIncorretos));
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.front().startsWith(QLatin1String("201001")));
+    EXPECT_TRUE(before.contains(lines.front()));
+    ASSERT_EQ(run.errors().size(), 1u);
+    const ErrorLogRow& e = run.errors().front();
+    EXPECT_TRUE(e.id.startsWith(QLatin1String("ENTIDADE: 2 (000000"))) << e.id.toStdString();
+    EXPECT_TRUE(e.erro.startsWith(QStringLiteral("A ENTIDADE 2 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA")))
+        << e.erro.toStdString();
+    EXPECT_FALSE(e.valor.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, ConsolidatedOrderer, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
