@@ -81,6 +81,11 @@ bool OutcomeRow::hasColumn(const QString& column) const
     return m_outcome.find(column) || m_row.hasColumn(column);
 }
 
+QStringList OutcomeRow::columnNames() const
+{
+    return QueryRow(m_row).columnNames();
+}
+
 // -------------------------------------------------------------- row lookup
 
 RowLookup::RowLookup(Connection& connection, const QString& sql)
@@ -183,11 +188,10 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
     description.writer = writerId;
     FileWriter file(dm, description);
     file.setRepeatedKeyHook([&writer](RepeatedKey& repeated) { writer.explainRepeatedKey(repeated); });
-    if (writer.rowsAreOwnMovements())
-        file.setSameRecordHook([&writer](RepeatedKey& repeated) {
-            writer.explainRepeatedKey(repeated);
-            return true;
-        });
+    const HostRows hostRows = writer.hostRows();
+    if (!hostRows.named())
+        throw std::logic_error("every record source names the host rows it reads");
+    file.setHostRows(hostRows);
     writer.m_output = &file;
     struct Detach {
         CourtFileWriter& w;
@@ -212,6 +216,10 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
     bool prepared = false;
     file.forEachRow(q, [&](const Query& row) {
         if (!prepared) {
+            for (const QString& column : hostRows.columns())
+                if (!row.hasColumn(column))
+                    throw std::logic_error("the record source does not select the host rows' column "
+                                           + column.toStdString());
             writer.prepare();
             prepared = true;
         }
@@ -247,7 +255,7 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
                 file.logError(e.seq, e.tipo, e.id, e.erro, e.solucao);
         }
         if (!outcome.skipped() && !keptOut)
-            file.writeRecord(record, OutcomeRow(row, outcome));
+            file.writeRecord(record, OutcomeRow(row, outcome), !errors.empty());
     });
     writer.end();
     reading.finish();

@@ -108,6 +108,7 @@ public:
     OutcomeRow(const Query& row, const RowOutcome& outcome) : m_row(row), m_outcome(outcome) {}
     DbValue value(const QString& column) const override;
     bool hasColumn(const QString& column) const override;
+    QStringList columnNames() const override;
 
 private:
     const Query& m_row;
@@ -182,12 +183,13 @@ public:
     // it (FileWriter.h, RepeatedKey): the writer may put the error row in
     // its own words, naming the entries to change; the frame's otherwise.
     virtual void explainRepeatedKey(RepeatedKey&) {}
-    // True when each row of the record source is a movement of its own (one
-    // commitment, one reversal), never the same row read twice through a
-    // join: a record equal to an earlier one of its key is then a second
-    // movement under one key, refused (explainRepeatedKey is asked for its
-    // error row, differences empty) rather than kept as one with it.
-    virtual bool rowsAreOwnMovements() const { return false; }
+    // The host rows the record source reads (HostRows, RecordLayout.h): the
+    // movement each of its rows stands for and, for a row that is a share
+    // of one, the share's key, as columns of the row. Every record source
+    // names them: the frame tells two records of one court key apart by
+    // them (the same row read twice, shares of one movement, or two
+    // movements), and refuses a source whose rows do not hold them.
+    virtual HostRows hostRows() const = 0;
 
 protected:
     CourtFileWriter(GeneratorDataModule& dm, const FileEdition& edition);

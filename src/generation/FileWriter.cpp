@@ -313,7 +313,7 @@ void FileWriter::setRecordTable(const RecordLayout& layout)
     m_amountsWithoutSign = layout.amountsWithoutSign();
 }
 
-bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
+bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row, bool checked)
 {
     setRecordTable(layout);
     const RecordContext ctx{row, &m_dm, &m_dm.vars()};
@@ -343,11 +343,18 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
     }
     // A key field of a record of money that came out zeros or blanks was
     // not given at the source: the court could tell the record from no
-    // other, and its amount would reach it under nothing. Only a court unit
-    // missing for an entity of the run is left to the file's own refusal
-    // (logged when the file was opened), as above. (A register's record,
-    // without amount, is left to its writer's checks.)
-    if (!r.blankKeys.empty() && (!r.sums.empty() || r.amount)
+    // other, and its amount would reach it under nothing. A register's
+    // record (no amount) is refused the same way for its court unit (an
+    // orderer of an entity without one, read by the consolidated export,
+    // never sent under unit 000000); its other keys are left to its
+    // writer's checks, which know the registers whose zeros the court
+    // takes. Only a court unit missing for an entity of the run is left to
+    // the file's own refusal (logged when the file was opened), as above.
+    if (r.sums.empty() && !r.amount)
+        r.blankKeys.erase(std::remove_if(r.blankKeys.begin(), r.blankKeys.end(),
+                                         [](const FieldMisfit& k) { return !courtUnitField(k.name); }),
+                          r.blankKeys.end());
+    if (!r.blankKeys.empty() && !checked
         && (m_entidadesSemUnidade.empty()
             || !std::all_of(r.blankKeys.begin(), r.blankKeys.end(),
                             [](const FieldMisfit& k) { return courtUnitField(k.name); }))) {
@@ -373,12 +380,18 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
     const QString later = m_keys.contains(digest) ? Win1252::fold(r.text) : QString();
     QString earlier;
     KeptRecord* found = later.isNull() ? nullptr : earlierOf(r, digest, later, earlier);
+    const bool money = !r.sums.empty() || r.amount;
     if (!found) {
         const qint64 pos = m_bytes;
         writeRecord(r.text);
         KeptRecord k;
         k.pos = pos;
-        k.sourceKey = r.sourceKey;
+        if (money) {
+            const RowIdentity id = identityOf(row);
+            k.movement = id.movement;
+            k.hostRow = id.row;
+            k.identified = id.known;
+        }
         k.bytes = static_cast<quint32>(m_bytes - pos - 2);
         k.sumsAt = static_cast<quint32>(m_sumValues.size());
         k.shape = sumShapeOf(r.sums);
@@ -407,26 +420,44 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
                                              a.trimmed(), b.trimmed());
         }
     }
-    // A record equal to the earlier one in every field, amounts aside, is
-    // one record with it (the same row read twice, or a share of one
-    // movement), unless its record carries no amount to add and the
-    // writer's rows are each a movement of their own: then it is a second
-    // movement under one key, refused. Records of an amount whose keys come
-    // out equal from different texts at the source ("9721" and "09721")
-    // are two movements, never one record (a register's rows equal in all
-    // the court holds, a supplier stored twice, are still one); nor is a
-    // record of a key already refused.
     const bool same = repeated.differences.isEmpty();
-    const bool otherSource = first.sourceKey != r.sourceKey && (!r.sums.empty() || r.amount);
-    if (same && !otherSource && !first.refused && !(r.sums.empty() && m_sameRecordHook))
+    // A record of money is told from the earlier one of its key by the
+    // host rows they are made of, never by how they write: the same row
+    // read twice is one record, its amount counted once; a share of the
+    // same movement adds its amounts where the table sums them (and is one
+    // record where it sums none: two rows of one liquidation are the
+    // liquidation repeated); a row of another movement is a second
+    // movement under one court key, and neither is sent. A register's
+    // rows, the same in all the record holds (a supplier stored twice),
+    // are one record: no money is lost.
+    if (money && !first.refused) {
+        const RowIdentity id = identityOf(row);
+        if (!first.identified || !id.known) {
+            if (!m_hostRows.named())
+                throw std::logic_error("a file whose records of money repeat a key names no host rows");
+            // A record made by hand holds none of them: a movement of its own.
+            repeated.otherMovement = true;
+        } else if (first.movement != id.movement) {
+            repeated.otherMovement = true;
+        } else if (same) {
+            const quint64 place = static_cast<quint64>(found - m_kept.data());
+            const quint64 share = (place * 0x9e3779b97f4a7c15ull) ^ id.row;
+            if (id.row == first.hostRow || m_sharesTaken.contains(share))
+                return true;
+            m_sharesTaken.insert(share);
+            return mergeInto(first, r);
+        }
+    } else if (same && !first.refused) {
         return mergeInto(first, r);
+    }
     for (const QString& n : r.keyNames(layout))
         repeated.keyNames << n.toUpper();
     repeated.keyValues = r.keyValues();
     repeated.row = &row;
-    if (same && otherSource) {
-        // What the source holds where the records' keys came out equal:
-        // the key fields of this record whose text the formatting changed.
+    if (same && repeated.otherMovement) {
+        // What tells the records apart at the source: the key fields of
+        // this record whose text the formatting changed ("09721" written
+        // 0009721), else the movement it is of.
         const RecordContext ctx{row, &m_dm, &m_dm.vars()};
         QStringList held;
         for (const FieldSpan& k : r.keyFields) {
@@ -434,13 +465,22 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
             const DbValue v = f.source ? f.source(ctx) : DbValue();
             if (v.type() != DbValue::Type::Text)
                 continue;
+            // A number written with the zeros of its width is what it was.
             const QString source = v.asString().trimmed();
-            if (source != r.text.mid(k.offset, k.width).trimmed())
+            const QString written = r.text.mid(k.offset, k.width).trimmed();
+            qsizetype zeros = 0;
+            while (zeros + 1 < written.size() && written.at(zeros) == u'0')
+                ++zeros;
+            if (source != written && source != written.mid(zeros))
                 held << QStringLiteral("%1 \"%2\"").arg(f.name.toUpper(), source);
         }
-        repeated.differences << (held.isEmpty() ? QStringLiteral("A CHAVE NA ORIGEM")
-                                                : QStringLiteral("A CHAVE NA ORIGEM (ESTE: %1)")
-                                                      .arg(held.join(QStringLiteral(", "))));
+        const QString movement = movementText(row);
+        if (!held.isEmpty())
+            repeated.differences << QStringLiteral("A CHAVE NA ORIGEM (ESTE: %1)").arg(held.join(QStringLiteral(", ")));
+        else if (!movement.isEmpty())
+            repeated.differences << QStringLiteral("OUTRO LANÇAMENTO NA ORIGEM (ESTE: %1)").arg(movement);
+        else
+            repeated.differences << QStringLiteral("OUTRO LANÇAMENTO NA ORIGEM");
     }
     repeated.id = QStringLiteral("CHAVE: ") + repeated.keyValues.join(QLatin1Char(' '));
     repeated.erro = repeated.differences.isEmpty()
@@ -455,12 +495,8 @@ bool FileWriter::writeRecord(const RecordLayout& layout, const RowAccess& row)
     // unless the hook knows the amount is counted elsewhere.
     repeated.recordAmount = r.recordAmount();
     repeated.valor = repeated.recordAmount;
-    if (same && !otherSource && !first.refused && r.sums.empty()) {
-        if (!m_sameRecordHook(repeated))
-            return mergeInto(first, r);
-    } else if (m_repeatedKeyHook) {
+    if (m_repeatedKeyHook)
         m_repeatedKeyHook(repeated);
-    }
     // The court would take either as the key's one record and nothing says
     // which is right: neither is sent, each named with its amount (under
     // the one error row of the key, which adds them up).
@@ -552,6 +588,65 @@ bool FileWriter::mergeInto(KeptRecord& first, const FormattedRecord& r)
         m_anyMerged = true;
     }
     return true;
+}
+
+void FileWriter::setHostRows(const HostRows& rows)
+{
+    m_hostRows = rows;
+}
+
+FileWriter::RowIdentity FileWriter::identityOf(const RowAccess& row) const
+{
+    RowIdentity id;
+    if (!m_hostRows.named())
+        return id;
+    // Each value with its type, so that a NULL, an empty text and a zero
+    // stay apart.
+    const auto add = [&row](size_t seed, const QString& column) {
+        const DbValue v = row.value(column);
+        seed = qHash(static_cast<int>(v.type()), seed) * 0x9e3779b97f4a7c15ull + 0x1f;
+        return v.isNull() ? seed : qHash(v.asString(), seed);
+    };
+    size_t movement = qHash(m_hostRows.table, size_t(0x51ed270b27e1f4c3ull));
+    for (const QString& c : m_hostRows.movement) {
+        if (!row.hasColumn(c))
+            return id;
+        movement = add(movement, c);
+    }
+    size_t whole = movement;
+    for (const QString& c : m_hostRows.share) {
+        if (!row.hasColumn(c))
+            return id;
+        whole = add(whole, c);
+    }
+    if (m_hostRows.distinctRows) {
+        // The record source's own columns (the values the writer derives
+        // are made from them).
+        const QStringList columns = row.columnNames();
+        if (columns.isEmpty())
+            return id;
+        for (const QString& c : columns)
+            if (!m_hostRows.movement.contains(c))
+                whole = add(whole, c);
+    }
+    id.movement = static_cast<quint64>(movement);
+    id.row = static_cast<quint64>(whole) * 0xc2b2ae3d27d4eb4full + 0x2f;
+    id.known = true;
+    return id;
+}
+
+QString FileWriter::movementText(const RowAccess& row) const
+{
+    if (!m_hostRows.named())
+        return QString();
+    QStringList values;
+    for (const QString& c : m_hostRows.movement) {
+        if (!row.hasColumn(c))
+            return QString();
+        const DbValue v = row.value(c);
+        values << QStringLiteral("%1 %2").arg(c, v.isNull() ? QStringLiteral("NULO") : v.asString().trimmed());
+    }
+    return m_hostRows.table + u' ' + values.join(QStringLiteral(", "));
 }
 
 FileWriter::KeyDigest FileWriter::digestOf(const QString& key)
@@ -725,6 +820,7 @@ void FileWriter::finish()
     settleMerged();
     m_keys.clear();
     m_kept.clear();
+    m_sharesTaken.clear();
     m_sumShapes.clear();
     m_sumValues.clear();
     // Steps 8 and 9: the run bar, then the file is closed.
@@ -771,6 +867,7 @@ void FileWriter::abandon()
     m_file->remove();
     m_keys.clear();
     m_kept.clear();
+    m_sharesTaken.clear();
     m_sumShapes.clear();
     m_sumValues.clear();
     m_finished = true;

@@ -6,6 +6,7 @@
 #include "platform/text/Decimal.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -74,6 +75,9 @@ struct RepeatedKey {
     // asked only for valor (the frame's error row names the field or the
     // entity), and differences is empty.
     bool misfit = false;
+    // The two records are of different movements at the host (HostRows),
+    // however alike they write: two commitments stored under one number.
+    bool otherMovement = false;
 };
 
 // The frame every court file writer runs in. The writer creates one
@@ -167,13 +171,13 @@ public:
     // Lets the writer say what to change when a record is refused for a
     // repeated key (RepeatedKey); without it the frame's texts stand.
     void setRepeatedKeyHook(std::function<void(RepeatedKey&)> hook) { m_repeatedKeyHook = std::move(hook); }
-    // A record equal in every field to an earlier one of its key, whose
-    // record carries no summed amount, is one record with it (the same row
-    // read twice) unless this hook answers true: the writer's rows are each
-    // a movement of their own, and the hook has put the error row that
-    // refuses it in its words (RepeatedKey, differences empty, valor the
-    // movement's amount). Without a hook such a record is kept as one.
-    void setSameRecordHook(std::function<bool(RepeatedKey&)> hook) { m_sameRecordHook = std::move(hook); }
+    // The host rows the file's records are made from (HostRows): two
+    // records of one court key are one record, shares of one movement or
+    // two movements by what these columns of their rows hold. A file whose
+    // records repeat a key with an amount must name them (a writer's fault
+    // otherwise, raised as std::logic_error); a row made by hand that does
+    // not hold them is a movement of its own.
+    void setHostRows(const HostRows& rows);
 
     // Marks the file as having errors without logging (rare).
     void markError() { m_status = TStatusArquivo::stDadosIncorretos; }
@@ -198,12 +202,19 @@ public:
     //   up in the first record's place, the first record's details stay, and
     //   a merged record whose amounts all come to zero is left out);
     //   otherwise it is refused with an error row naming the key and the
-    //   fields that differ.
+    //   fields that differ;
+    // - a record of money whose key repeats is the same host row read twice
+    //   (kept once, its amount not added again), a share of the earlier
+    //   record's movement (merged as above) or another movement (both
+    //   refused, each named with its amount), by its host rows (setHostRows).
     // Records go to the file as they come: the frame keeps only the key of
     // each record, where it stands in the file and its amounts, and reads
     // the earlier record back when a key repeats.
     // Returns true when the record was kept (written or merged).
-    bool writeRecord(const RecordLayout& layout, const RowAccess& row);
+    // `checked`: the writer's own checks refused the row already (a
+    // register's record, still written in the refused file): a key field
+    // from nothing is not named a second time.
+    bool writeRecord(const RecordLayout& layout, const RowAccess& row, bool checked = false);
     // The table the file's records are made by, before its first record
     // when a refusal may come first (writeRecord sets it too): an error row
     // that adds up amounts of records written without sign (a budget
@@ -252,12 +263,15 @@ private:
     // (m_sumShapes) and their values sit in one array (m_sumValues).
     struct KeptRecord {
         qint64 pos = 0;
-        quint64 sourceKey = 0;      // FormattedRecord::sourceKey
+        // Its host rows (RowIdentity): the movement and the first row's.
+        quint64 movement = 0;
+        quint64 hostRow = 0;
         quint32 bytes = 0;          // without the end of record
         quint32 sumsAt = 0;         // its first amount in m_sumValues
         quint32 amountAt = kNoAmount; // its AmountField's value in m_sumValues
         quint16 shape = 0;          // its amounts' fields: m_sumShapes
         bool merged = false;
+        bool identified = false;    // its row held the host rows' columns
         // Out of the file: another record of its key was refused, and so
         // is this one (and every later one of the key).
         bool refused = false;
@@ -281,6 +295,17 @@ private:
         friend size_t qHash(const KeyDigest& k, size_t seed = 0) noexcept { return static_cast<size_t>(k.a) ^ seed; }
     };
     static KeyDigest digestOf(const QString& key);
+    // The host rows of a record's row (HostRows) as two digests: its
+    // movement, and the row itself (movement and share). Not known when the
+    // row does not hold every column (a record made by hand).
+    struct RowIdentity {
+        quint64 movement = 0;
+        quint64 row = 0;
+        bool known = false;
+    };
+    RowIdentity identityOf(const RowAccess& row) const;
+    // What the movement's columns of a row hold, for an error row.
+    QString movementText(const RowAccess& row) const;
     quint16 sumShapeOf(const std::vector<FieldSum>& sums);
     KeptRecord* earlierOf(const FormattedRecord& r, const KeyDigest& digest, const QString& later, QString& earlier);
     // Adds a record of an earlier one's key to it (its amounts, if any).
@@ -313,7 +338,11 @@ private:
     // file (an error row each, logged when the file is opened).
     std::vector<int> m_entidadesSemUnidade;
     std::function<void(RepeatedKey&)> m_repeatedKeyHook;
-    std::function<bool(RepeatedKey&)> m_sameRecordHook;
+    HostRows m_hostRows;
+    // The rows merged into a kept record as shares of its movement, each as
+    // a digest of the kept record's place and the row (RowIdentity::row):
+    // a share read twice is counted once.
+    QSet<quint64> m_sharesTaken;
     // The table of the file's records and whether it writes its amounts
     // without sign (setRecordTable).
     const RecordLayout* m_recordTable = nullptr;

@@ -18,10 +18,25 @@ bool QueryRow::hasColumn(const QString& column) const
     return m_q.hasColumn(column);
 }
 
+QStringList QueryRow::columnNames() const
+{
+    QStringList names;
+    for (const DbColumn& c : m_q.columns())
+        names << c.name;
+    return names;
+}
+
 MapRow::MapRow(std::initializer_list<std::pair<QString, DbValue>> values)
 {
     for (const auto& [k, v] : values)
         set(k, v);
+}
+
+QStringList MapRow::columnNames() const
+{
+    QStringList names = m_values.keys();
+    names.sort();
+    return names;
 }
 
 DbValue MapRow::value(const QString& column) const
@@ -281,20 +296,6 @@ bool saysNothing(const QString& text)
     return true;
 }
 
-// A key field's value as the source gave it, into the digest of the key:
-// a text as the row holds it (trailing blanks aside, as the database
-// compares them), anything else as formatted (a timestamp is its day).
-size_t sourceDigest(const DbValue& v, const QString& formatted, size_t seed)
-{
-    if (v.type() != DbValue::Type::Text)
-        return qHash(QStringView(formatted), seed);
-    const QString s = v.asString();
-    qsizetype end = s.size();
-    while (end > 0 && s.at(end - 1) == u' ')
-        --end;
-    return qHash(QStringView(s).left(end), seed);
-}
-
 } // namespace
 
 FormattedRecord RecordLayout::build(const RecordContext& ctx) const
@@ -316,7 +317,6 @@ FormattedRecord RecordLayout::build(const RecordContext& ctx) const
         r.keyFields.reserve(static_cast<size_t>(keys));
         r.compared.reserve(m_fields.size() - static_cast<size_t>(keys));
     }
-    size_t source = 0x51ed270b27e1f4c3ull;
     int number = 0;
     int offset = 0; // where the field stands in the layout's record
     for (size_t i = 0; i < m_fields.size(); ++i) {
@@ -333,7 +333,6 @@ FormattedRecord RecordLayout::build(const RecordContext& ctx) const
             r.key += text;
             r.key += QChar(0x1f); // unit separator: "1"+"23" and "12"+"3" stay apart
             r.keyFields.push_back(span);
-            source = sourceDigest(v, text, source) * 0x9e3779b97f4a7c15ull + 0x1f;
             if (!(f.marks & ZeroKeyField) && saysNothing(text))
                 r.blankKeys.push_back({number, offset + 1, f.name, f.width, text});
         }
@@ -346,6 +345,5 @@ FormattedRecord RecordLayout::build(const RecordContext& ctx) const
         r.text += text;
         offset += f.width;
     }
-    r.sourceKey = static_cast<quint64>(source);
     return r;
 }

@@ -21,6 +21,9 @@ public:
     virtual DbValue value(const QString& column) const = 0;
     // Whether the row has that column (or a derived value of that name).
     virtual bool hasColumn(const QString& column) const = 0;
+    // The columns of the record source's row, in order (none for a row
+    // made by hand).
+    virtual QStringList columnNames() const { return {}; }
 };
 
 // The current row of a query.
@@ -29,6 +32,7 @@ public:
     explicit QueryRow(const Query& q) : m_q(q) {}
     DbValue value(const QString& column) const override;
     bool hasColumn(const QString& column) const override;
+    QStringList columnNames() const override;
 
 private:
     const Query& m_q;
@@ -42,9 +46,45 @@ public:
     void set(const QString& column, const DbValue& v) { m_values.insert(column.toUpper(), v); }
     DbValue value(const QString& column) const override;
     bool hasColumn(const QString& column) const override { return m_values.contains(column.toUpper()); }
+    QStringList columnNames() const override;
 
 private:
     QHash<QString, DbValue> m_values;
+};
+
+// The host rows a record source reads, as the source names them: the
+// movement each row of the source stands for (a commitment, a liquidation,
+// a payment of a liquidation, a revenue entry), by the host's table and the
+// columns of the row that hold its key (the entity's with them where a
+// consolidated export reads several entities), and, where a row of the
+// source is one share of its movement (a split row of a payment, or the
+// split rows of one account and day), the columns that hold the share's
+// key. Two records of one court key are told apart by these values, never
+// by how their fields write: two commitments stored under one number are
+// two rows, however alike they write.
+//
+// - every column equal: the same host row read twice (a join that repeats
+//   it): one record, its amounts counted once;
+// - the movement's columns equal, the share's not: shares of one movement,
+//   added up where the record table sums;
+// - the movement's columns differ: two movements under one court key, both
+//   refused with their amounts, whether the table sums or not.
+//
+// A source whose rows are whole movements names no share: two of its rows
+// of one movement are the same row read twice. A source that makes its
+// rows distinct (DISTINCT, GROUP BY) from rows with no key of their own it
+// selects (a bank account's balance lines, the groups of a transfer) says
+// so: a row is then a share of its movement told by every value it holds
+// (two rows of a distinct source are never the same row).
+struct HostRows {
+    QString table{};        // the movement's table at the host ("DESSUB")
+    QStringList movement{}; // the row's columns holding the movement's key
+    QStringList share{};    // the row's columns holding the share's key; empty: a row is the whole movement
+    bool distinctRows = false; // the share is every other column of the row
+
+    bool named() const { return !table.isEmpty() && !movement.isEmpty(); }
+    // Every column it names.
+    QStringList columns() const { return movement + share; }
 };
 
 // What a field's source and condition can look at: the row, the data module
@@ -182,12 +222,6 @@ struct FormattedRecord {
     // the source), ZeroKeyField aside: the record has no key the court can
     // take.
     std::vector<FieldMisfit> blankKeys;
-    // The key as the source gave it: a digest of each key field's text as
-    // the row holds it (trailing blanks aside) for a text, as formatted for
-    // anything else. Two records whose keys come out equal from different
-    // texts ("9721" and "09721") are two rows of the source under one court
-    // key, never one record.
-    quint64 sourceKey = 0;
     // The AmountField's value, taken to the cent as the record writes it.
     std::optional<Decimal> amount;
 

@@ -120,6 +120,18 @@ void PaymentShares::explain(RepeatedKey& repeated) const
                                .arg(pagamento, shares.text);
         return;
     }
+    if (repeated.otherMovement) {
+        // Two commitments (or liquidations) stored under one number, each
+        // paid: one key to the court, however alike the payments write.
+        repeated.erro = QStringLiteral("O PAGAMENTO %1 É DE MAIS DE UM EMPENHO OU LIQUIDAÇÃO DE MESMO NÚMERO (%2); A "
+                                       "PARCELA DE %3 NA %4 NÃO FOI GRAVADA")
+                            .arg(pagamento, repeated.differences.join(QStringLiteral(", ")), data, conta);
+        repeated.solucao = QStringLiteral("O TRIBUNAL RECEBE UM SÓ PAGAMENTO POR UNIDADE ORÇAMENTÁRIA, EMPENHO E "
+                                          "NÚMERO. PARCELAS DO PAGAMENTO %1 NO PERÍODO: %2. DÊ NÚMEROS DIFERENTES AOS "
+                                          "EMPENHOS OU EXCLUA O LANÇAMENTO EM DUPLICIDADE.")
+                               .arg(pagamento, shares.text);
+        return;
+    }
     if (shares.places > 1) {
         repeated.erro = QStringLiteral("O PAGAMENTO %1 DO EMPENHO %2 TEM PARCELAS EM CONTAS OU DIAS DIFERENTES; A "
                                        "PARCELA DE %3 NA %4 NÃO FOI GRAVADA")

@@ -544,10 +544,17 @@ TEST_F(Frame, ARecordOfAnEntityWithoutItsCourtUnitIsKeptOutWithItsAmount)
 
 namespace {
 
+// The rows row() makes are split rows (LINHA) of one payment (MOVIMENTO):
+// records of one key add up.
+const HostRows kSplitRowsOfOnePayment{"RATEIO_PAGAMENTO", {"MOVIMENTO"}, {"LINHA"}};
+
 MapRow row(const QString& cod, const QString& nome, const Decimal& valor, const QString& tipo = QStringLiteral("7"),
            const QString& conta = QStringLiteral("001"))
 {
-    return MapRow{{"COD", cod}, {"NOME", nome}, {"VALOR", valor}, {"TIPO", tipo}, {"CONTA", conta}};
+    static int linha = 0;
+    return MapRow{{"COD", cod},     {"NOME", nome},     {"VALOR", valor},
+                  {"TIPO", tipo},   {"CONTA", conta},   {"MOVIMENTO", 1},
+                  {"LINHA", ++linha}};
 }
 
 Decimal money(const char* text)
@@ -583,7 +590,7 @@ TEST_F(Frame, AKeyFieldFromNothingKeepsTheRecordOutWithItsAmount)
         {"conta", 3, Chain::number, Src::col("CONTA")},
         {"valor", 16, Chain::money, Src::col("VALOR"), {}, AmountField},
     };
-    // A register's record: no amount, left to its writer's checks.
+    // A register's record: no amount.
     const RecordLayout registerRecord{
         {"unidade gestora", 6, Chain::number, Src::col("UG"), {}, KeyField},
         {"numero", 7, Chain::number, Src::col("NUM"), {}, KeyField},
@@ -624,8 +631,16 @@ TEST_F(Frame, AKeyFieldFromNothingKeepsTheRecordOutWithItsAmount)
          "UNIDADE GESTORA: NÃO INFORMADO (000000 0000000 2026 1)",
          "OS CAMPOS 1 - UNIDADE GESTORA, 2 - NUMERO, DA CHAVE DO REGISTRO, NÃO FORAM INFORMADOS NA ORIGEM "
          "(\"000000\", \"0000000\"); O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 66,00"},
-        {"a register's record without amount is written", &registerRecord, 201001, QStringLiteral("0"),
-         QStringLiteral("2026"), 1, 7, false, nullptr, nullptr},
+        {"a register's record with a code of zeros is left to its writer", &registerRecord, 201001,
+         QStringLiteral("0"), QStringLiteral("2026"), 1, 7, false, nullptr, nullptr},
+        {"a register's record read without its court unit", &registerRecord, DbValue(), QStringLiteral("12"),
+         QStringLiteral("2026"), 1, 7, false, "UNIDADE GESTORA: NÃO INFORMADO (000000 0000012)",
+         "O CAMPO 1 - UNIDADE GESTORA, DA CHAVE DO REGISTRO, NÃO FOI INFORMADO NA ORIGEM (\"000000\"); O REGISTRO "
+         "NÃO FOI GRAVADO"},
+        {"a register's record of an entity without its court unit", &registerRecord, 0, QStringLiteral("12"),
+         QStringLiteral("2026"), 1, 7, true, "ENTIDADE: 2 (000000 0000012)",
+         "A ENTIDADE 2 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA (CAMPO 1 - UNIDADE GESTORA); O REGISTRO NÃO "
+         "FOI GRAVADO"},
         {"a commitment names its own amount", &commitment, DbValue(), QStringLiteral("9721"), QStringLiteral("2026"), 1,
          7, false, "UNIDADE GESTORA: NÃO INFORMADO (000000 0009721 2026 1)", nullptr},
     };
@@ -651,22 +666,28 @@ TEST_F(Frame, AKeyFieldFromNothingKeepsTheRecordOutWithItsAmount)
         if (c.erro) {
             EXPECT_EQ(e.erro.toStdString(), c.erro);
         }
-        ASSERT_TRUE(e.valor.has_value());
-        EXPECT_EQ(*e.valor, money("66.00"));
+        // A register's record names no amount.
+        if (c.layout == &registerRecord) {
+            EXPECT_FALSE(e.valor.has_value());
+        } else {
+            ASSERT_TRUE(e.valor.has_value());
+            EXPECT_EQ(*e.valor, money("66.00"));
+        }
         EXPECT_EQ(dm->statusList().at(dm->statusList().count() - 1).state, TStatusArquivo::stDadosIncorretos);
     }
 }
 
-// Two rows of the source are never one record without a word. Records
-// whose court keys come out equal from different texts at the source
-// (commitments "9721" and "09721") are two rows, not shares of one: both
-// are kept out, each named with its amount, whether the table adds its
-// amounts up or not and whatever the writer says of its rows; so are two
-// records of one key that differ in another field, and every later record
-// of a key refused. Shares of one key from the same source text still add
-// up, and a register's rows the same in all the record holds (no amount)
-// are one record.
-TEST_F(Frame, TwoSourceRowsUnderOneCourtKeyAreBothKeptOut)
+// Two host rows are never one record for writing alike. Records of one
+// court key are told apart by the host rows the source names (HostRows):
+// rows of two movements (commitments "9721" and "09721", or two
+// commitments stored under "9721") are both kept out, each named with its
+// amount, whether the table adds its amounts up or not; the same row read
+// twice (a join that repeats it) is one record, its amount counted once;
+// shares of one movement add up where the table sums, whatever their texts
+// ("9721" and "9721 "); two records of one key that differ in another field
+// are refused, and so is every later record of a key refused. A register's
+// rows the same in all the record holds (no amount) are one record.
+TEST_F(Frame, TwoHostRowsUnderOneCourtKeyAreNeverOneRecord)
 {
     const RecordLayout summed{
         {"numero", 7, Chain::number, Src::col("COD"), {}, KeyField},
@@ -687,53 +708,61 @@ TEST_F(Frame, TwoSourceRowsUnderOneCourtKeyAreBothKeptOut)
         const char* cod;
         const char* valor;
         const char* conta;
+        int movement; // the host's movement (PKEMP) and share (ITEM)
+        int share;
     };
     struct Case {
         const char* name;
         const RecordLayout* layout;
-        bool movements;                  // the writer's rows are each a movement of their own
         std::vector<Rec> records;
         const char* file;                // nullptr: refused
         const char* named;               // the amount the error rows name in all
         int errorRows;
     } const cases[] = {
-        {"payments of 9721 and 09721 add up nothing", &summed, false,
-         {{"9721", "100.00", "1"}, {"09721", "100.00", "1"}}, nullptr, "200.00", 1},
-        {"liquidations of 9721 and 09721 are not one", &plain, false,
-         {{"9721", "100.00", "1"}, {"09721", "100.00", "1"}}, nullptr, "200.00", 1},
-        {"commitments of 9721 and 09721 are both refused", &plain, true,
-         {{"9721", "100.00", "1"}, {"09721", "100.00", "1"}}, nullptr, "200.00", 1},
-        {"a commitment twice is both refused", &plain, true, {{"9721", "100.00", "1"}, {"9721", "100.00", "1"}},
-         nullptr, "200.00", 1},
-        {"a number with a blank at its end is the same text", &summed, false,
-         {{"9721", "100.00", "1"}, {"9721 ", "100.00", "1"}}, "00097210000000000200,00001\r\n", nullptr, 0},
-        {"shares of one payment add up", &summed, false,
-         {{"9721", "60.00", "1"}, {"9721", "40.00", "1"}, {"12", "5.00", "1"}},
+        {"payments of 9721 and 09721 add up nothing", &summed,
+         {{"9721", "100.00", "1", 1, 1}, {"09721", "100.00", "1", 2, 2}}, nullptr, "200.00", 1},
+        {"liquidations of 9721 and 09721 are not one", &plain,
+         {{"9721", "100.00", "1", 1, 1}, {"09721", "100.00", "1", 2, 2}}, nullptr, "200.00", 1},
+        {"two commitments stored under one number are both refused", &plain,
+         {{"9721", "100.00", "1", 1, 1}, {"9721", "100.00", "1", 2, 2}}, nullptr, "200.00", 1},
+        {"two commitments' payments under one number add up nothing", &summed,
+         {{"9721", "100.00", "1", 1, 1}, {"9721", "100.00", "1", 2, 2}}, nullptr, "200.00", 1},
+        {"a number with a blank at its end, another commitment", &summed,
+         {{"9721", "100.00", "1", 1, 1}, {"9721 ", "100.00", "1", 2, 2}}, nullptr, "200.00", 1},
+        {"shares of one payment add up whatever their texts", &summed,
+         {{"9721", "100.00", "1", 1, 1}, {"9721 ", "100.00", "1", 1, 2}}, "00097210000000000200,00001\r\n", nullptr,
+         0},
+        {"shares of one payment add up", &summed,
+         {{"9721", "60.00", "1", 1, 1}, {"9721", "40.00", "1", 1, 2}, {"12", "5.00", "1", 3, 3}},
          "00097210000000000100,00001\r\n00000120000000000005,00001\r\n", nullptr, 0},
-        {"two accounts under one key: neither is sent", &summed, false,
-         {{"9721", "60.00", "1"}, {"12", "5.00", "1"}, {"9721", "40.00", "2"}}, nullptr, "100.00", 1},
-        {"the merged shares are named with the share of another account", &summed, false,
-         {{"9721", "60.00", "1"}, {"9721", "15.00", "1"}, {"9721", "40.00", "2"}, {"9721", "1.00", "1"}}, nullptr,
-         "116.00", 1},
-        {"a liquidation read twice is one", &plain, false, {{"9721", "100.00", "1"}, {"9721", "100.00", "1"}},
+        {"a share read twice counts once", &summed,
+         {{"9721", "60.00", "1", 1, 1}, {"9721", "40.00", "1", 1, 2}, {"9721", "40.00", "1", 1, 2},
+          {"9721", "60.00", "1", 1, 1}},
          "00097210000000000100,00001\r\n", nullptr, 0},
-        {"a register's rows the same but for leading zeros are one", &registerRecord, false,
-         {{"9721", "0", "1"}, {"09721", "0", "1"}}, "0009721001\r\n", nullptr, 0},
+        {"two accounts under one key: neither is sent", &summed,
+         {{"9721", "60.00", "1", 1, 1}, {"12", "5.00", "1", 3, 3}, {"9721", "40.00", "2", 1, 2}}, nullptr, "100.00",
+         1},
+        {"the merged shares are named with the share of another account", &summed,
+         {{"9721", "60.00", "1", 1, 1}, {"9721", "15.00", "1", 1, 2}, {"9721", "40.00", "2", 1, 3},
+          {"9721", "1.00", "1", 1, 4}},
+         nullptr, "116.00", 1},
+        {"a liquidation read twice is one", &plain, {{"9721", "100.00", "1", 1, 1}, {"9721", "100.00", "1", 1, 1}},
+         "00097210000000000100,00001\r\n", nullptr, 0},
+        {"a register's rows the same but for leading zeros are one", &registerRecord,
+         {{"9721", "0", "1", 1, 1}, {"09721", "0", "1", 2, 2}}, "0009721001\r\n", nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dm->errorLog().reset();
         {
             FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
-            if (c.movements)
-                w.setSameRecordHook([](RepeatedKey& r) {
-                    r.id = QStringLiteral("EMPENHO: ") + r.row->value(QStringLiteral("COD")).asString();
-                    return true;
-                });
+            w.setHostRows({"RATEIO_PAGAMENTO", {"PKEMP"}, {"ITEM"}});
             for (const Rec& r : c.records)
                 w.writeRecord(*c.layout, MapRow{{"COD", QString::fromLatin1(r.cod)},
                                                 {"VALOR", money(r.valor)},
-                                                {"CONTA", QString::fromLatin1(r.conta)}});
+                                                {"CONTA", QString::fromLatin1(r.conta)},
+                                                {"PKEMP", r.movement},
+                                                {"ITEM", r.share}});
             w.finish();
         }
         if (c.file) {
@@ -751,25 +780,55 @@ TEST_F(Frame, TwoSourceRowsUnderOneCourtKeyAreBothKeptOut)
         EXPECT_EQ(named, money(c.named));
     }
     // The refused file holds neither record of the key: what it holds and
-    // what its error rows name add up to the rows read.
+    // what its error rows name add up to the rows read. The row says what
+    // tells the two apart at the source: a text the formatting changed, else
+    // the movement.
     const QString refused = out.path() + QStringLiteral("/recusados/");
     QDir().mkpath(refused);
     dm->setRefusedFilesFolder(refused);
-    dm->errorLog().reset();
+    struct Named {
+        const char* third;
+        const char* erro;
+    } const named[] = {
+        {"09721", "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (NUMERO) E DIFERE EM: A CHAVE NA ORIGEM (ESTE: NUMERO "
+                  "\"09721\"); VALOR FORA DO ARQUIVO: R$ 200,00 = R$ 100,00 + R$ 100,00"},
+        {"9721", "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (NUMERO) E DIFERE EM: OUTRO LANÇAMENTO NA ORIGEM (ESTE: "
+                 "RATEIO_PAGAMENTO PKEMP 3); VALOR FORA DO ARQUIVO: R$ 200,00 = R$ 100,00 + R$ 100,00"},
+    };
+    for (const Named& n : named) {
+        SCOPED_TRACE(n.third);
+        dm->errorLog().reset();
+        {
+            FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+            w.setHostRows({"RATEIO_PAGAMENTO", {"PKEMP"}, {"ITEM"}});
+            int pkemp = 0;
+            for (const char* cod : {"9721", "12", n.third}) {
+                ++pkemp;
+                w.writeRecord(summed, MapRow{{"COD", QString::fromLatin1(cod)},
+                                             {"VALOR", money("100.00")},
+                                             {"CONTA", 1},
+                                             {"PKEMP", pkemp},
+                                             {"ITEM", pkemp}});
+            }
+            w.finish();
+        }
+        EXPECT_EQ(readAll(refused + QStringLiteral("123456032026Pagamentos.txt")),
+                  QByteArray("00000120000000000100,00001\r\n"));
+        ASSERT_EQ(dm->errorLog().count(), 1);
+        EXPECT_EQ(dm->errorLog().rows()[0].id, "CHAVE: 0009721");
+        EXPECT_EQ(dm->errorLog().rows()[0].erro.toStdString(), n.erro);
+        EXPECT_EQ(dm->statusList().at(dm->statusList().count() - 1).linhas, "1");
+    }
+    // A file whose records of money repeat a key without naming its host
+    // rows is a writer's fault.
     {
         FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
-        for (const char* cod : {"9721", "12", "09721"})
-            w.writeRecord(summed, MapRow{{"COD", QString::fromLatin1(cod)}, {"VALOR", money("100.00")}, {"CONTA", 1}});
-        w.finish();
+        w.writeRecord(summed, MapRow{{"COD", QStringLiteral("1")}, {"VALOR", money("1.00")}, {"CONTA", 1}});
+        EXPECT_THROW(
+            w.writeRecord(summed, MapRow{{"COD", QStringLiteral("1")}, {"VALOR", money("1.00")}, {"CONTA", 1}}),
+            std::logic_error);
+        w.abandon();
     }
-    EXPECT_EQ(readAll(refused + QStringLiteral("123456032026Pagamentos.txt")),
-              QByteArray("00000120000000000100,00001\r\n"));
-    ASSERT_EQ(dm->errorLog().count(), 1);
-    EXPECT_EQ(dm->errorLog().rows()[0].id, "CHAVE: 0009721");
-    EXPECT_EQ(dm->errorLog().rows()[0].erro.toStdString(),
-              "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (NUMERO) E DIFERE EM: A CHAVE NA ORIGEM (ESTE: NUMERO "
-              "\"09721\"); VALOR FORA DO ARQUIVO: R$ 200,00 = R$ 100,00 + R$ 100,00");
-    EXPECT_EQ(dm->statusList().at(dm->statusList().count() - 1).linhas, "1");
 }
 
 
@@ -874,6 +933,7 @@ TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
     };
     {
         FileWriter w(*dm, {"GerarEstornoPagamento", "13. ESTORNOPAGAMENTO"});
+        w.setHostRows(kSplitRowsOfOnePayment);
         EXPECT_TRUE(w.writeRecord(plain, row("1", "A", money("0"))));
         EXPECT_TRUE(w.writeRecord(plain, row("2", "B", money("0"))));
         EXPECT_TRUE(w.writeRecord(plain, row("1", "A", money("0"))));   // the same record again: once
@@ -883,6 +943,7 @@ TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
     EXPECT_EQ(dm->errorLog().count(), 0);
     {
         FileWriter w(*dm, {"GerarEstornoPagamento", "13. ESTORNOPAGAMENTO"});
+        w.setHostRows(kSplitRowsOfOnePayment);
         EXPECT_TRUE(w.writeRecord(plain, row("1", "A", money("0"))));
         EXPECT_TRUE(w.writeRecord(plain, row("2", "B", money("0"))));
         EXPECT_FALSE(w.writeRecord(plain, row("1", "C", money("0"))));
@@ -909,6 +970,7 @@ TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
     };
     {
         FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+        w.setHostRows(kSplitRowsOfOnePayment);
         EXPECT_TRUE(w.writeRecord(merged, row("1", "A", money("10.00"))));
         EXPECT_TRUE(w.writeRecord(merged, row("2", "B", money("5.00"))));
         w.writeRecord(QStringLiteral("FEITO A MAO"));
@@ -930,6 +992,7 @@ TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
     // refused, whatever their amounts.
     {
         FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+        w.setHostRows(kSplitRowsOfOnePayment);
         EXPECT_TRUE(w.writeRecord(merged, row("1", "A", money("10.00"), "7", "001")));
         EXPECT_FALSE(w.writeRecord(merged, row("1", "A", money("5.00"), "7", "002")));
         w.finish();
@@ -945,6 +1008,7 @@ TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
     // refused like any other that does not fit.
     {
         FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+        w.setHostRows(kSplitRowsOfOnePayment);
         EXPECT_TRUE(w.writeRecord(merged, row("4", "F", money("9999999999999.99"))));
         EXPECT_TRUE(w.writeRecord(merged, row("4", "G", money("0.01"))));
         w.finish();
@@ -962,6 +1026,7 @@ TEST_F(Frame, RepeatedKeysAreMergedOrRefusedByWhatDiffers)
     };
     {
         FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+        w.setHostRows(kSplitRowsOfOnePayment);
         EXPECT_TRUE(w.writeRecord(twoKeys, row("1", "A", money("0"), "X")));
         EXPECT_TRUE(w.writeRecord(twoKeys, row("1", "B", money("0"), "Y")));
         EXPECT_FALSE(w.writeRecord(twoKeys, row("1", "C", money("0"), "X")));
@@ -986,6 +1051,7 @@ TEST_F(Frame, RecordsOfOneKeyAddUpTheirAmountsToTheCent)
     };
     {
         FileWriter w(*dm, {"GerarRetencao", "14. RETENCAO "});
+        w.setHostRows(kSplitRowsOfOnePayment);
         for (const char* v : {"33.335", "33.3350", "33.33500"})
             EXPECT_TRUE(w.writeRecord(merged, row("1", "A", money(v))));
         EXPECT_TRUE(w.writeRecord(merged, row("2", "B", money("0.004"))));
@@ -997,73 +1063,6 @@ TEST_F(Frame, RecordsOfOneKeyAddUpTheirAmountsToTheCent)
     // 0,004 twice is nothing at the cent: the merged record is left out.
     EXPECT_EQ(readAll(file("Retencao.txt")), QByteArray("00010000000000100,02\r\n"
                                                          "00030000000000000,01\r\n"));
-}
-
-// A writer whose rows are each a movement of their own (one commitment,
-// one reversal) says so with the same-record hook: a record equal to an
-// earlier one of its key, carrying no amount to add, is then a second
-// movement, and neither is sent: one error row (the hook's words) names
-// both amounts, instead of the second being kept as one with the first. A
-// hook that answers false keeps it as one; records with amounts to add
-// merge whatever the hook.
-TEST_F(Frame, SameRecordOfAMovementFileIsRefusedWithItsAmount)
-{
-    const RecordLayout plain{
-        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
-        {"valor", 16, Chain::money, Src::col("VALOR"), {}, AmountField},
-    };
-    const RecordLayout summed{
-        {"codigo", 4, Chain::number, Src::col("COD"), {}, KeyField},
-        {"valor", 16, Chain::money, Src::col("VALOR"), {}, SumField},
-    };
-    struct Case {
-        const char* name;
-        const RecordLayout* layout;
-        bool refuses;             // what the hook answers
-        bool kept;                // the second record written or merged
-        const char* file;         // the file's records
-        bool hookAsked;
-    } const cases[] = {
-        {"a movement file refuses it", &plain, true, false, nullptr, true},
-        {"a hook that answers false keeps it as one", &plain, false, true,
-         "00010000000000015,00\r\n00020000000000007,00\r\n", true},
-        {"amounts to add merge", &summed, true, true, "00010000000000030,00\r\n00020000000000007,00\r\n", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const qsizetype errorsBefore = dm->errorLog().count();
-        bool asked = false;
-        {
-            FileWriter w(*dm, {"GerarEmpenhos", "12. EMPENHOS "});
-            w.setSameRecordHook([&](RepeatedKey& r) {
-                asked = true;
-                EXPECT_TRUE(r.differences.isEmpty());
-                EXPECT_EQ(r.row->value(QStringLiteral("VALOR")).asDecimal(), money("15.00"));
-                r.id = QStringLiteral("EMPENHO: 1");
-                r.valor = r.row->value(QStringLiteral("VALOR")).asDecimal();
-                return c.refuses;
-            });
-            EXPECT_TRUE(w.writeRecord(*c.layout, row("1", "A", money("15.00"))));
-            EXPECT_TRUE(w.writeRecord(*c.layout, row("2", "B", money("7.00"))));
-            EXPECT_EQ(w.writeRecord(*c.layout, row("1", "A", money("15.00"))), c.kept);
-            w.finish();
-        }
-        EXPECT_EQ(asked, c.hookAsked);
-        if (!c.file) {
-            EXPECT_FALSE(QFile::exists(file("Empenhos.txt")));
-            ASSERT_EQ(dm->errorLog().count(), errorsBefore + 1);
-            const ErrorLogRow& e = dm->errorLog().rows().back();
-            EXPECT_EQ(e.id, "EMPENHO: 1");
-            EXPECT_EQ(e.erro.toStdString(),
-                      "OUTRO REGISTRO DO ARQUIVO TEM A MESMA CHAVE (CODIGO) E OS MESMOS DADOS; VALOR FORA DO ARQUIVO: "
-                      "R$ 30,00 = R$ 15,00 + R$ 15,00");
-            ASSERT_TRUE(e.valor.has_value());
-            EXPECT_EQ(*e.valor, money("30.00"));
-        } else {
-            EXPECT_EQ(readAll(file("Empenhos.txt")), QByteArray(c.file));
-            EXPECT_EQ(dm->errorLog().count(), errorsBefore);
-        }
-    }
 }
 
 // Records refused for a repeated key are out of the file, the first of
@@ -1118,6 +1117,7 @@ TEST_F(Frame, ARecordRefusedForARepeatedKeyNamesItsOwnAmountOnce)
         dm->errorLog().reset();
         {
             FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+            w.setHostRows(kSplitRowsOfOnePayment);
             if (c.hook)
                 w.setRepeatedKeyHook(c.hook);
             for (const Rec& r : c.records) {
@@ -1158,6 +1158,7 @@ TEST_F(Frame, MergedAmountsLandInTheirPlacesAmongManyKeysAndTwoShapes)
     constexpr int keys = 5000;
     {
         FileWriter w(*dm, {"GerarPagamentos", "12. PAGAMENTOS "});
+        w.setHostRows(kSplitRowsOfOnePayment);
         for (int round = 0; round < 3; ++round)
             for (int k = 1; k <= keys; ++k)
                 EXPECT_TRUE(w.writeRecord(shifting, row(QString::number(k), "N", Decimal(k * 100 + round, 2),
@@ -1269,6 +1270,7 @@ public:
     {
     }
     const RecordLayout& record() const override { return m_layout; }
+    HostRows hostRows() const override { return {"RDB$DATABASE", {"COD"}}; }
     SqlText recordSource() const override
     {
         return SqlText(R"SQL(

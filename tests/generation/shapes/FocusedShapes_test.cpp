@@ -816,3 +816,194 @@ TEST_P(CarriedOverPaymentReversal, IsInTheCarriedOverReversalsAlone)
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverPaymentReversal, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// A host row is known by its own key, never by how it writes. Commitment
+// 801 (PKEMP 8001) of March, liquidated and paid in March, stored a second
+// time under its number (PKEMP 8091: '801' again, or '801 ' with a blank at
+// its end) with the same liquidations, invoices and payments, is two
+// commitments under one court key: Liquidacao sent one record of the two
+// liquidations (the same text), Pagamentos one payment of the sum, as if one
+// commitment's. Every file refuses both, each named with its amount: the
+// error rows name twice what the commitment's own records held, and no
+// other record of the file changes. The consolidated export does the same
+// for the same commitment in two entities of one court unit. Split rows of
+// one payment (two cheques) still add up to its one record.
+namespace {
+
+struct AlikeCase {
+    const char* name;
+    const char* number;   // the copy's number, from the commitment's own (B.NEMPG)
+    bool otherEntity;     // the copy is the chamber's (entity 2, given court unit 201001), in the consolidated export
+};
+
+// The commitment 8001 again as 8091, with its liquidations, invoices and
+// payment split rows; `number` the copy's number as an expression of the
+// original's (NEMPG), `ficha` the copy's appropriation.
+void copyCommitment(ShapeRun& run, const QString& number, const QString& ficha)
+{
+    copyRow(run.host(), QStringLiteral("DESPES"), QStringLiteral("PKEMP"), QStringLiteral("8001"),
+            {{QStringLiteral("PKEMP"), QStringLiteral("8091")},
+             {QStringLiteral("NEMPG"), number},
+             {QStringLiteral("FICHA"), ficha}});
+    copyRow(run.host(), QStringLiteral("DESSUB"), QStringLiteral("PKEMP"), QStringLiteral("8001"),
+            {{QStringLiteral("PKEMP"), QStringLiteral("8091")}});
+    copyRow(run.host(), QStringLiteral("NOTA"), QStringLiteral("PKEMP"), QStringLiteral("8001"),
+            {{QStringLiteral("PKEMP"), QStringLiteral("8091")}, {QStringLiteral("PK_NOTA"), QStringLiteral("PK_NOTA + 100000")}});
+    copyRow(run.host(), QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("PKEMP"), QStringLiteral("8001"),
+            {{QStringLiteral("PKEMP"), QStringLiteral("8091")},
+             {QStringLiteral("ITEM"), QStringLiteral("ITEM + 100000")},
+             {QStringLiteral("NEMPG"), number}});
+}
+
+qint64 valueOf(ShapeRun& run, const QString& sql)
+{
+    Query q(run.host(), sql);
+    q.open();
+    return q.eof() ? 0 : q.value(0).asInt();
+}
+
+} // namespace
+
+class AlikeRows : public ::testing::TestWithParam<int> {};
+
+TEST_P(AlikeRows, AreTwoRowsInEveryFile)
+{
+    const int year = GetParam();
+    const AlikeCase cases[] = {
+        {"the same number twice", "NEMPG", false},
+        {"the number with a blank at its end", "NEMPG || ' '", false},
+        {"two entities of one court unit", "NEMPG", true},
+    };
+    // The commitment's amount field in each file (the payments add theirs up).
+    const std::vector<std::pair<QString, QString>> writers{
+        {QStringLiteral("GerarEmpenhos"), QStringLiteral("VADEM")},
+        {QStringLiteral("GerarLiquidacao"), QStringLiteral("VADEM")},
+        {QStringLiteral("GerarPagamentos"), QString()},
+    };
+    for (const AlikeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto prepare = [&](ShapeRun& run) {
+            if (!c.otherEntity)
+                return;
+            run.exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 201001 WHERE EMPRESA = 2"));
+            // The commitment's appropriation again, the chamber's.
+            const qint64 ficha = valueOf(run, QStringLiteral("SELECT FICHA FROM DESPES WHERE PKEMP = 8001"));
+            copyRow(run.host(), QStringLiteral("DESDIS"), QStringLiteral("FICHA"), QString::number(ficha),
+                    {{QStringLiteral("EMPRESA"), QStringLiteral("2")}});
+            run.setConsolidated(true);
+        };
+        std::vector<QStringList> before;
+        {
+            ShapeRun plain(year);
+            prepare(plain);
+            for (const auto& w : writers) {
+                before.push_back(records(plain, w.first));
+                ASSERT_EQ(statusCaption(plain.statusRow(w.first)->state),
+                          statusCaption(TStatusArquivo::stGeradoComSucesso))
+                    << w.first.toStdString();
+            }
+        }
+        ShapeRun run(year);
+        prepare(run);
+        if (c.otherEntity) {
+            const qint64 ficha = valueOf(run, QStringLiteral("SELECT MAX(FICHA) FROM DESDIS"));
+            copyCommitment(run, QString::fromLatin1(c.number), QString::number(ficha));
+        } else {
+            copyCommitment(run, QString::fromLatin1(c.number), QStringLiteral("FICHA"));
+        }
+        for (std::size_t i = 0; i < writers.size(); ++i) {
+            const QString& writer = writers[i].first;
+            SCOPED_TRACE(writer.toStdString());
+            const QStringList lines = records(run, writer);
+            EXPECT_EQ(statusCaption(run.statusRow(writer)->state), statusCaption(TStatusArquivo::stDadosIncorretos));
+            EXPECT_FALSE(run.fileExists(writer));
+            // The commitment's records are out, no other changed, none added.
+            QStringList out;
+            for (const QString& l : before[i])
+                if (!lines.contains(l))
+                    out << l;
+            for (const QString& l : lines)
+                EXPECT_TRUE(before[i].contains(l)) << l.toStdString();
+            ASSERT_FALSE(out.isEmpty());
+            EXPECT_EQ(lines.size() + out.size(), before[i].size());
+            // Both commitments' records named, each with its amount.
+            qint64 named = 0;
+            for (const ErrorLogRow& e : run.errors()) {
+                ASSERT_TRUE(e.valor.has_value()) << e.id.toStdString() << " " << e.erro.toStdString();
+                named += e.valor->rescaled(2).units();
+            }
+            EXPECT_EQ(named, 2 * fileCents(run, writer, out, writers[i].second));
+        }
+    }
+    // Two cheques of one payment are one record with their sum.
+    QStringList paid;
+    {
+        ShapeRun plain(year);
+        paid = records(plain, QStringLiteral("GerarPagamentos"));
+    }
+    ShapeRun run(year);
+    const qint64 item = valueOf(run, QStringLiteral("SELECT MIN(ITEM) FROM RATEIO_PAGAMENTO WHERE PKEMP = 8001 AND "
+                                                    "VALOR > 0 AND UPPER(TRIM(COALESCE(CHEQN, ''))) <> 'DESCONTO'"));
+    ASSERT_GT(item, 0);
+    copyRow(run.host(), QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ITEM"), QString::number(item),
+            {{QStringLiteral("CHEQN"), QStringLiteral("'999999'")},
+             {QStringLiteral("VALOR"), QStringLiteral("VALOR - CAST(VALOR / 2 AS NUMERIC(15, 2))")}});
+    run.exec(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET VALOR = CAST(VALOR / 2 AS NUMERIC(15, 2)) WHERE ITEM = ")
+             + QString::number(item));
+    const QStringList lines = records(run, QStringLiteral("GerarPagamentos"));
+    EXPECT_EQ(statusCaption(run.statusRow(QStringLiteral("GerarPagamentos"))->state),
+              statusCaption(TStatusArquivo::stGeradoComSucesso));
+    for (const ErrorLogRow& e : run.errors())
+        ADD_FAILURE() << e.id.toStdString() << " " << e.erro.toStdString() << " " << e.solucao.toStdString();
+    EXPECT_EQ(lines.join(u'\n').toStdString(), paid.join(u'\n').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, AlikeRows, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// A register's record is refused for a court unit from nothing as a record
+// of money is: the consolidated export reads the orderers of every entity,
+// and the chamber's, its entity's court unit gone, went out under unit
+// 000000 in every layout year. It is kept out with an error row naming the
+// entity (no amount), the file refused; the city hall's orderer is as it was.
+class ConsolidatedOrderer : public ::testing::TestWithParam<int> {};
+
+TEST_P(ConsolidatedOrderer, OfAnEntityWithoutItsCourtUnitIsRefused)
+{
+    const int year = GetParam();
+    const QString writer = QStringLiteral("GerarOrdenador");
+    const auto named = [](ShapeRun& run) {
+        // The city hall's orderer of the year, named, and the same person
+        // the chamber's.
+        run.exec(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR WHERE PK_ZUDAZ_ORDENADOR <> 5001"));
+        run.exec(QStringLiteral("UPDATE ZUDAZ_ORDENADOR SET NOME = 'MARIA DAS DORES' WHERE PK_ZUDAZ_ORDENADOR = 5001"));
+        copyRow(run.host(), QStringLiteral("ZUDAZ_ORDENADOR"), QStringLiteral("PK_ZUDAZ_ORDENADOR"),
+                QStringLiteral("5001"), {{QStringLiteral("UNIDADE"), QStringLiteral("2")}});
+        run.setConsolidated(true);
+    };
+    QStringList before;
+    {
+        ShapeRun plain(year);
+        named(plain);
+        before = records(plain, writer);
+        ASSERT_EQ(statusCaption(plain.statusRow(writer)->state), statusCaption(TStatusArquivo::stGeradoComSucesso));
+        ASSERT_EQ(before.size(), 2) << before.join(u'\n').toStdString();
+    }
+    ShapeRun run(year);
+    named(run);
+    run.exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = NULL WHERE EMPRESA = 2"));
+    const QStringList lines = records(run, writer);
+    EXPECT_EQ(statusCaption(run.statusRow(writer)->state), statusCaption(TStatusArquivo::stDadosIncorretos));
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.front().startsWith(QLatin1String("201001")));
+    EXPECT_TRUE(before.contains(lines.front()));
+    ASSERT_EQ(run.errors().size(), 1u);
+    const ErrorLogRow& e = run.errors().front();
+    EXPECT_TRUE(e.id.startsWith(QLatin1String("ENTIDADE: 2 (000000"))) << e.id.toStdString();
+    EXPECT_TRUE(e.erro.startsWith(QStringLiteral("A ENTIDADE 2 NÃO TEM A UNIDADE GESTORA DO SAGRES RELACIONADA")))
+        << e.erro.toStdString();
+    EXPECT_FALSE(e.valor.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, ConsolidatedOrderer, ::testing::Range(2020, 2027),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });

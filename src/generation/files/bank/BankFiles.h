@@ -11,6 +11,8 @@ namespace bank {
 // account in January), with the court's checks of bank and title.
 class CadastroContaBancariaFile : public CourtFileWriter {
 public:
+    // Each row is a bank account (a register: no amount).
+    HostRows hostRows() const override { return {"DESCON", {"EMPRESA", "CONTA"}}; }
     explicit CadastroContaBancariaFile(GeneratorDataModule& dm);
     static std::vector<int> years();
     SqlText recordSource() const override;
@@ -26,6 +28,8 @@ private:
 // a fixed record of account zero.
 class RelacionamentoContaFonteFile : public CourtFileWriter {
 public:
+    // Each row is a bank account's source of funds (a register: no amount).
+    HostRows hostRows() const override { return {"DESCON", {"EMPRESA", "CONTA"}}; }
     explicit RelacionamentoContaFonteFile(GeneratorDataModule& dm);
     static std::vector<int> years();
     SqlText recordSource() const override;
@@ -43,6 +47,8 @@ private:
 // accounts summed per entity, branch and bank.
 class SaldoInicialFile : public CourtFileWriter {
 public:
+    // Each row is a balance of an account, made distinct from its lines.
+    HostRows hostRows() const override { return {"DESCON", {"ESPECIE", "CONTA"}, {}, true}; }
     explicit SaldoInicialFile(GeneratorDataModule& dm);
     static std::vector<int> years();
     SqlText recordSource() const override;
@@ -60,6 +66,9 @@ private:
 // rows sharing it summed).
 class MonthlyBalanceFile : public CourtFileWriter {
 public:
+    // Each row is a balance of an account and source, made distinct from
+    // its lines.
+    HostRows hostRows() const override { return {"DESCON", {"ESPECIE", "CONTA"}, {}, true}; }
     SqlText recordSource() const override;
     const RecordLayout& record() const override;
     bool begin() override;
@@ -103,6 +112,9 @@ public:
 // reconciliation on the period's last day, and its statement balance line.
 class ConciliacaoBancariaFile : public CourtFileWriter {
 public:
+    // Each row is a reconciling item of an account, made distinct from its
+    // lines.
+    HostRows hostRows() const override { return {"DESCON", {"ESPECIE", "CONTA"}, {}, true}; }
     explicit ConciliacaoBancariaFile(GeneratorDataModule& dm);
     static std::vector<int> years();
     SqlText recordSource() const override;
@@ -122,6 +134,8 @@ private:
 // between accounts, from the origin's entity.
 class MovimentacaoEntreContasFile : public CourtFileWriter {
 public:
+    // Each row is a transfer between accounts (of a day), by its number.
+    HostRows hostRows() const override { return {"TRANSFCONTA", {"EMPRESA", "NTRANSF"}, {}, true}; }
     explicit MovimentacaoEntreContasFile(GeneratorDataModule& dm);
     static std::vector<int> years();
     SqlText recordSource() const override;

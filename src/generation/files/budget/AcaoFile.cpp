@@ -78,6 +78,13 @@ const char* const kAcoes = R"SQL(
 // File 03: the budget actions (projects, activities) that the entities use.
 using AcaoFile = BudgetFile<Settings, editions>;
 
+// Each row is an action of an entity (a register: no amount).
+template <>
+HostRows AcaoFile::hostRows() const
+{
+    return {"TABPROJATIV", {"EMPRESA", "PROJATIV"}};
+}
+
 template <>
 SqlText AcaoFile::recordSource() const
 {

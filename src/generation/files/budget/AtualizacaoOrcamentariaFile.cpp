@@ -171,6 +171,26 @@ const QueryShape& queryShape(const Settings& s)
 // period, summed by classification, decree and kind of update.
 using AtualizacaoOrcamentariaFile = BudgetFile<Settings, editions>;
 
+// Each row is the total of the updates of one entity, classification,
+// decree and kind (every column it is grouped by).
+template <>
+HostRows AtualizacaoOrcamentariaFile::hostRows() const
+{
+    // The updates of one classification by one decree are one whole: their
+    // kinds, credit kinds, signs and entities add up.
+    HostRows rows{"DESALD",
+                  {"UNIDADE", "FUNCAO", "SUBFUNCAO", "PROGRAMA", "PROJATIV", "DECRETO", "CATEGORIA", "GRUPO",
+                   "MODALIDADE", "ELEMENTO"},
+                  {"EMPRESA", "CREDITO", "IE", "SEM_DOTACAO", "FICHA_RECUSADA", "SEM_UNIDADE", "DOTACAO_SEM_ENTIDADE"}};
+    if (m_s.funds == Funds::Combined)
+        rows.movement << QStringLiteral("VINCODIGO_TCE");
+    else
+        rows.movement << QStringLiteral("FONINDUSO") << QStringLiteral("FONGRUPO");
+    if (m_s.splitBySign)
+        rows.share << QStringLiteral("TIPO");
+    return rows;
+}
+
 template <>
 SqlText AtualizacaoOrcamentariaFile::recordSource() const
 {

@@ -73,7 +73,7 @@ const RecordLayout& recordOf(const Settings& s)
 //   template <>
 //   SqlText AcaoFile::recordSource() const { ... }
 //
-// A file that leaves recordSource or checkRow out does not link.
+// A file that leaves recordSource, hostRows or checkRow out does not link.
 template <class Settings, const YearTable<Settings>& (*editions)()>
 class BudgetFile : public CourtFileWriter {
 public:
@@ -84,6 +84,7 @@ public:
     static std::vector<int> years() { return editions().years(); }
     const RecordLayout& record() const override { return recordOf(m_s); }
     SqlText recordSource() const override;
+    HostRows hostRows() const override;
     void prepare() override {}
     void checkRow(const Query& row, RowOutcome& out) override;
 

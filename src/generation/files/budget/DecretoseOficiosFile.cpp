@@ -96,6 +96,13 @@ const char* const kDecretos = R"SQL(
 // File 06 (11 before 2024): the decrees entered in the period.
 using DecretoseOficiosFile = BudgetFile<Settings, editions>;
 
+// Each row is a decree (a register: no amount).
+template <>
+HostRows DecretoseOficiosFile::hostRows() const
+{
+    return {"CADDECRETO", {"DECRETO", "LEI"}};
+}
+
 template <>
 SqlText DecretoseOficiosFile::recordSource() const
 {

@@ -163,6 +163,25 @@ const SourceOfFunds& sourceOfFunds(Funds funds)
 // File 04: the initial appropriations, summed by entity and classification.
 using DotacaoFile = BudgetFile<Settings, editions>;
 
+// Each row is the total of the appropriations of one entity and
+// classification (every column it is grouped by).
+template <>
+HostRows DotacaoFile::hostRows() const
+{
+    // The total of one classification is one whole: the entities of a court
+    // unit add their shares of it up (the consolidated export); two
+    // classifications that write alike from different codes are two.
+    HostRows rows{"DESDIS",
+                  {"UNIDADE", "FUNCAO", "SUBFUNCAO", "PROGRAMA", "PROJATIV", "CATEGORIA", "GRUPO", "MODALIDADE",
+                   "ELEMENTO"},
+                  {"EMPRESA", "FICHA_RECUSADA", "SEM_UNIDADE", "DOTACAO_SEM_ENTIDADE", "DOTACAO_TIPO_INVALIDO"}};
+    if (m_s.funds == Funds::Combined)
+        rows.movement << QStringLiteral("FONTE");
+    else
+        rows.movement << QStringLiteral("FONINDUSO") << QStringLiteral("FONGRUPO");
+    return rows;
+}
+
 template <>
 SqlText DotacaoFile::recordSource() const
 {

@@ -106,6 +106,13 @@ const char* const kProgramasDasAcoes = R"SQL(
 // File 02: the programmes of the multi-year plan that the entities use.
 using ProgramasFile = BudgetFile<Settings, editions>;
 
+// Each row is a programme of an entity (a register: no amount).
+template <>
+HostRows ProgramasFile::hostRows() const
+{
+    return {"TABPROGRAMA", {"EMPRESA", "PROGRAMA"}};
+}
+
 template <>
 SqlText ProgramasFile::recordSource() const
 {

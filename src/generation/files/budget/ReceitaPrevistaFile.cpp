@@ -408,6 +408,29 @@ SqlText olderSource(const RunVariables& run, Funds funds)
 // source of funds, and the deductions from it.
 using ReceitaPrevistaFile = BudgetFile<Settings, editions>;
 
+// Each row is the forecast (or deduction) of one unit, code and source
+// (every column it is grouped by).
+template <>
+HostRows ReceitaPrevistaFile::hostRows() const
+{
+    // The forecast of one code and source is one whole; the entities of a
+    // court unit add their shares of it up (the consolidated export).
+    HostRows rows{"RECDIS", {"CODRE", "TIPO"}, {}};
+    if (m_s.funds == Funds::Combined)
+        rows.movement << QStringLiteral("VINCODIGO_TCE");
+    else
+        rows.movement << QStringLiteral("FONINDUSO") << QStringLiteral("FONGRUPO");
+    if (m_s.byEntity) {
+        rows.share << QStringLiteral("EMPRESA");
+    } else {
+        rows.movement.prepend(QStringLiteral("CODAUDESP"));
+        // A line stored twice is grouped apart by its number.
+        if (!isDraftBudget(run()))
+            rows.share << QStringLiteral("FICHA_REPETIDA");
+    }
+    return rows;
+}
+
 template <>
 SqlText ReceitaPrevistaFile::recordSource() const
 {

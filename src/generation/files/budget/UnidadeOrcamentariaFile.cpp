@@ -115,6 +115,13 @@ const char* const kUnidades = R"SQL(
 // File 01: the budget units that hold appropriations, with their secretary.
 using UnidadeOrcamentariaFile = BudgetFile<Settings, editions>;
 
+// Each row is a budget unit of an entity (a register: no amount).
+template <>
+HostRows UnidadeOrcamentariaFile::hostRows() const
+{
+    return {"TABUNIDADE", {"EMPRESA", "UNIDADE"}};
+}
+
 template <>
 SqlText UnidadeOrcamentariaFile::recordSource() const
 {

@@ -126,6 +126,8 @@ std::vector<RecordField> register2024(int subWidth)
 
 class RestosInscritosFile : public CarryOverFile<InscritosEdition> {
 public:
+    // Each row is a commitment carried over, by its key.
+    HostRows hostRows() const override { return {"DESPES", {"EMPRESA", "PKEMP_INSCRITO"}}; }
     static const YearTable<InscritosEdition>& editions()
     {
         using R = InscritosEdition::Rules;

@@ -40,6 +40,9 @@ struct PagamentosEdition : CarryOverEdition {
 
 class PagamentosRestosFile : public CarryOverFile<PagamentosEdition> {
 public:
+    // Each row is a share of a commitment's payments (its split rows of one
+    // record, by the first of them): two commitments' never add up.
+    HostRows hostRows() const override { return {"RATEIO_PAGAMENTO", {"EMPRESA", "PKEMP_PAGO"}, {"ITEM_RATEIO"}}; }
     static const YearTable<PagamentosEdition>& editions()
     {
         // The payment's fields up to the zeros of the layouts, keyed by
@@ -163,6 +166,8 @@ private:
 
 class EstornoPagamentoRestosFile : public CarryOverFile<CarryOverEdition> {
 public:
+    // Each row is a split row of a commitment's payment reversals.
+    HostRows hostRows() const override { return {"RATEIO_PAGAMENTO", {"EMPRESA", "PKEMP_LANCADO"}, {"ITEM"}}; }
     static const YearTable<CarryOverEdition>& editions()
     {
         // 2020 and 2021: the exercise of the run, the share's number, the
@@ -229,6 +234,8 @@ public:
 
 class CancelamentoRestosFile : public CarryOverFile<CarryOverEdition> {
 public:
+    // Each row is a cancellation, a row of the commitments by its key.
+    HostRows hostRows() const override { return {"DESPES", {"EMPRESA", "PKEMP"}}; }
     static const YearTable<CarryOverEdition>& editions()
     {
         // A cancellation whose commitment is gone is refused by checkRow
@@ -300,6 +307,9 @@ struct RetencaoEdition : CarryOverEdition {
 
 class RetencaoRestosFile : public CarryOverFile<RetencaoEdition> {
 public:
+    // Each row is a share of a commitment's retentions (its entries of one
+    // record, by the first of them).
+    HostRows hostRows() const override { return {"RECEIT", {"EMPRESA", "PKEMP_LANCADO"}, {"NLANC_LANCADO"}}; }
     static const YearTable<RetencaoEdition>& editions()
     {
         static const std::vector<RecordField> head{
@@ -415,6 +425,9 @@ struct EstornoRetencaoEdition : CarryOverEdition {
 
 class EstornoRetencaoRestosFile : public CarryOverFile<EstornoRetencaoEdition> {
 public:
+    // Each row is a share of a commitment's retention reversals (its entries
+    // of one record, by the first of them).
+    HostRows hostRows() const override { return {"RECEIT", {"EMPRESA", "PKEMP_LANCADO"}, {"NLANC_LANCADO"}}; }
     static const YearTable<EstornoRetencaoEdition>& editions()
     {
         static const std::vector<RecordField> head{
@@ -523,6 +536,9 @@ const LiquidationChecks::Rules kLiquidacao2021Rules{LiquidationChecks::InvoiceTa
 
 class LiquidacaoRestosFile : public CarryOverFile<LiquidacaoEdition> {
 public:
+    // Each row is a liquidation (of a day), by its commitment's key and its
+    // number.
+    HostRows hostRows() const override { return {"DESSUB", {"EMPRESA", "PKEMP", "NUMSUB"}}; }
     static const YearTable<LiquidacaoEdition>& editions()
     {
         static const std::vector<RecordField> head{
@@ -598,6 +614,9 @@ private:
 
 class EstornoLiquidacaoRestosFile : public CarryOverFile<LiquidacaoEdition> {
 public:
+    // Each row is a liquidation reversal (of a day), by its commitment's key
+    // and its number.
+    HostRows hostRows() const override { return {"DESSUB", {"EMPRESA", "PKEMP", "NUMSUB"}}; }
     static const YearTable<LiquidacaoEdition>& editions()
     {
         static const RecordLayout r2021{unidadeGestora("unidade gestora", KeyField),

@@ -336,7 +336,8 @@ public:
     {
         explainRepeatedMovement(repeated, QStringLiteral("EMPENHO"));
     }
-    bool rowsAreOwnMovements() const override { return true; }
+    // Each row is a commitment, by its key.
+    HostRows hostRows() const override { return {"DESPES", {"EMPRESA", "PKEMP"}}; }
 
 private:
     QString subElement(const Query& row, const QString& desdobroTce, const QString& elemento, const QString& nempg,
@@ -510,7 +511,8 @@ public:
     {
         explainRepeatedMovement(repeated, QStringLiteral("ESTORNO DE EMPENHO"));
     }
-    bool rowsAreOwnMovements() const override { return true; }
+    // Each row is an annulment, a row of the commitments by its key.
+    HostRows hostRows() const override { return {"DESPES", {"EMPRESA", "PKEMP"}}; }
 
 protected:
     // Only the reversals of suppliers with a document, when the run writes

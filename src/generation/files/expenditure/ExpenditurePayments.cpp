@@ -128,6 +128,10 @@ const YearTable<PagamentosEdition> kPagamentos{"GerarPagamentos", [] {
 class PagamentosFile : public TableCourtFile<PagamentosEdition> {
 public:
     static std::vector<int> years() { return kPagamentos.years(); }
+    // Each row is a share of a payment (the split rows of one day, account
+    // and cheque, by the first of them) of a commitment's liquidation: the
+    // cheques of one payment add up, two commitments' payments never.
+    HostRows hostRows() const override { return {"RATEIO_PAGAMENTO", {"EMPRESA", "PKEMP", "NUMSUB"}, {"ITEM_RATEIO"}}; }
 
     explicit PagamentosFile(GeneratorDataModule& dm)
         : TableCourtFile(dm, kPagamentos.at(dm.year()), "C", "FICHA"), m_shares(dm.host(), dm.vars(), "N", "CONTA_DEBITADA")
@@ -326,6 +330,9 @@ const YearTable<EstornoPagamentoEdition> kEstornosPagamento{"GerarEstornoPagamen
 class EstornoPagamentoFile : public TableCourtFile<EstornoPagamentoEdition> {
 public:
     static std::vector<int> years() { return kEstornosPagamento.years(); }
+    // Each row is a share of a payment reversal (its split rows of one day, by
+    // the first of them) of a commitment's liquidation.
+    HostRows hostRows() const override { return {"RATEIO_PAGAMENTO", {"EMPRESA", "PKEMP_LANCADO", "NUMSUB"}, {"ITEM_RATEIO"}}; }
 
     explicit EstornoPagamentoFile(GeneratorDataModule& dm)
         : TableCourtFile(dm, kEstornosPagamento.at(dm.year()), "C", "FICHA")

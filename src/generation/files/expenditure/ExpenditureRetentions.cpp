@@ -66,6 +66,9 @@ const YearTable<TableFileEdition> kRetencoes{"GerarRetencao", [] {
 class RetencaoFile : public TableCourtFile<TableFileEdition> {
 public:
     static std::vector<int> years() { return kRetencoes.years(); }
+    // Each row is a share of a commitment's retentions (its entries of one
+    // record, by the first of them): two commitments' never add up.
+    HostRows hostRows() const override { return {"RECEIT", {"EMPRESA", "PKEMP_LANCADO"}, {"NLANC"}}; }
 
     explicit RetencaoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kRetencoes.at(dm.year()), "C", "FICHA") {}
 
@@ -142,6 +145,9 @@ const YearTable<EstornoRetencaoEdition> kEstornosRetencao{"GerarEstornoRetencao"
 class EstornoRetencaoFile : public TableCourtFile<EstornoRetencaoEdition> {
 public:
     static std::vector<int> years() { return kEstornosRetencao.years(); }
+    // Each row is a share of a commitment's retention reversals (its entries
+    // of one record, by the first of them).
+    HostRows hostRows() const override { return {"RECEIT", {"EMPRESA", "PKEMP_LANCADO"}, {"NLANC"}}; }
 
     explicit EstornoRetencaoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kEstornosRetencao.at(dm.year()), "C", "FICHA")
     {

@@ -41,6 +41,8 @@ NumberingResult numberJournalEntries(Connection& host, const RunVariables& run);
 // File 31: the financial journal.
 class DiarioFinanceiroFile : public CourtFileWriter {
 public:
+    // Each row is an entry of the journal (no amount).
+    HostRows hostRows() const override { return {"CONDIA_TCE", {"UG", "SEQ_SAGRES"}}; }
     explicit DiarioFinanceiroFile(GeneratorDataModule& dm);
     static std::vector<int> years();
 
@@ -59,6 +61,8 @@ private:
 // File 32: the accounting entries.
 class LancamentoContabilFile : public CourtFileWriter {
 public:
+    // Each row is an entry of the journal (no amount).
+    HostRows hostRows() const override { return {"CONDIA_TCE", {"UG", "SEQ_SAGRES"}}; }
     explicit LancamentoContabilFile(GeneratorDataModule& dm);
     static std::vector<int> years();
 

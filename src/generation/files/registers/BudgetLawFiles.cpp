@@ -178,6 +178,9 @@ const RecordLayout& normRecord()
 
 class BudgetLawFile : public CourtFileWriter {
 public:
+    // Each row is a law of an entity's database, made distinct from the
+    // law's rows (its kind of credit among them).
+    HostRows hostRows() const override { return {"AUTORCAM", {"EMPRESA", "LEI"}, {}, true}; }
     BudgetLawFile(GeneratorDataModule& dm, const YearTable<BudgetLawEdition>* editions)
         : CourtFileWriter(dm, editions->at(dm.year()).file), m_e(editions->at(dm.year()))
     {

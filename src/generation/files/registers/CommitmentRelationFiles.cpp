@@ -176,6 +176,8 @@ QString relationSql(const QString& columns, std::initializer_list<Join> joins)
 template <class Edition, const YearTable<Edition>& kEditions>
 class RelationFile : public CourtFileWriter {
 public:
+    // Each row is a commitment's relation (a register: no amount).
+    HostRows hostRows() const override { return {"DESPES", {"EMPRESA", "NEMPG"}}; }
     explicit RelationFile(GeneratorDataModule& dm)
         : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year()))
     {
@@ -521,6 +523,8 @@ const YearTable<PaymentsEdition> kPaymentEditions{QStringLiteral("GerarRelaciona
 
 class PaymentsFile : public CourtFileWriter {
 public:
+    // Each row relates a payment to its liquidation (a register: no amount).
+    HostRows hostRows() const override { return {"RATEIO_PAGAMENTO", {"EMPRESA", "NEMPG", "NUMSUBLQ", "NUMSUBPG"}}; }
     explicit PaymentsFile(GeneratorDataModule& dm)
         : CourtFileWriter(dm, kPaymentEditions.at(dm.year()).file), m_e(kPaymentEditions.at(dm.year()))
     {

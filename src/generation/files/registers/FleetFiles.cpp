@@ -214,12 +214,16 @@ private:
 
 class VehiclesFile : public FleetItemsFile {
 public:
+    // Each row is a vehicle (a register: no amount).
+    HostRows hostRows() const override { return {"VEICULO", {"EMPRESA", "PLACA"}}; }
     explicit VehiclesFile(GeneratorDataModule& dm) : FleetItemsFile(dm, kVehicles) {}
     static std::vector<int> years() { return kVehicleEditions.years(); }
 };
 
 class MachinesFile : public FleetItemsFile {
 public:
+    // Each row is a machine (a register: no amount).
+    HostRows hostRows() const override { return {"VEICULO", {"EMPRESA", "SEQUENCIA"}}; }
     explicit MachinesFile(GeneratorDataModule& dm) : FleetItemsFile(dm, kMachines) {}
     static std::vector<int> years() { return kMachineEditions.years(); }
 };
@@ -260,6 +264,8 @@ RecordLayout personRecord(const char* document)
 
 class OwnersFile : public CourtFileWriter {
 public:
+    // Each row is an owner of the fleet (a register: no amount).
+    HostRows hostRows() const override { return {"VEICULO", {"EMPRESA", "CGC"}}; }
     explicit OwnersFile(GeneratorDataModule& dm) : CourtFileWriter(dm, kOwnerEditions.at(dm.year())) {}
     static std::vector<int> years() { return kOwnerEditions.years(); }
 
@@ -279,6 +285,8 @@ public:
 
 class LessorsFile : public CourtFileWriter {
 public:
+    // Each row is a lessor of the fleet (a register: no amount).
+    HostRows hostRows() const override { return {"VEICULO", {"EMPRESA", "INSMF"}}; }
     explicit LessorsFile(GeneratorDataModule& dm) : CourtFileWriter(dm, kLessorEditions.at(dm.year())) {}
     static std::vector<int> years() { return kLessorEditions.years(); }
 
@@ -336,6 +344,8 @@ const YearTable<FileEdition> kSituationEditions{QStringLiteral("GerarSituacaoFro
 
 class SituationFile : public CourtFileWriter {
 public:
+    // Each row is a vehicle's situation (a register: no amount).
+    HostRows hostRows() const override { return {"VEICULO", {"EMPRESA", "PLACA", "DATASITUACAO"}}; }
     explicit SituationFile(GeneratorDataModule& dm) : CourtFileWriter(dm, kSituationEditions.at(dm.year())) {}
     static std::vector<int> years() { return kSituationEditions.years(); }
 
@@ -389,6 +399,8 @@ const YearTable<FileEdition> kFuellingEditions{QStringLiteral("GerarAbasteciment
 
 class FuellingFile : public CourtFileWriter {
 public:
+    // Each row is a vehicle's fuelling of a fuel in the period (no amount).
+    HostRows hostRows() const override { return {"REQUI", {"EMPRESA", "PLACA", "TIPOCOMB"}}; }
     explicit FuellingFile(GeneratorDataModule& dm) : CourtFileWriter(dm, kFuellingEditions.at(dm.year())) {}
     static std::vector<int> years() { return kFuellingEditions.years(); }
 

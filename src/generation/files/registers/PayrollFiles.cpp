@@ -86,6 +86,8 @@ const YearTable<LiquidationEdition> kLiquidationEditions{QStringLiteral("GerarRe
 
 class LiquidationCodesFile : public CourtFileWriter {
 public:
+    // Each row is a liquidation's payroll grouping (a register: no amount).
+    HostRows hostRows() const override { return {"DESSUB", {"EMPRESA", "NEMPG", "NUMSUB"}}; }
     explicit LiquidationCodesFile(GeneratorDataModule& dm)
         : CourtFileWriter(dm, kLiquidationEditions.at(dm.year()).file), m_e(kLiquidationEditions.at(dm.year()))
     {
@@ -142,6 +144,8 @@ const YearTable<FileEdition> kCodeEditions{QStringLiteral("GerarCodigoAgrupament
 
 class GroupingCodesFile : public CourtFileWriter {
 public:
+    // Each row is a payroll grouping code (a register: no amount).
+    HostRows hostRows() const override { return {"TCMCE_TIPOFOLHA", {"CODIGO"}}; }
     explicit GroupingCodesFile(GeneratorDataModule& dm) : CourtFileWriter(dm, kCodeEditions.at(dm.year())) {}
     static std::vector<int> years() { return kCodeEditions.years(); }
 

@@ -47,6 +47,8 @@ SELECT C.EMPRESA, C.CODCCUSTO, C.DESCR, T.ENDERECO, C.RESPONSA, C.RESPONSA_CPF, 
 
 class PharmaciesFile : public CourtFileWriter {
 public:
+    // Each row is a pharmacy (a register: no amount).
+    HostRows hostRows() const override { return {"CENTROCUSTO", {"EMPRESA", "CODCCUSTO"}}; }
     explicit PharmaciesFile(GeneratorDataModule& dm) : CourtFileWriter(dm, kPharmacyEditions.at(dm.year()).file) {}
     static std::vector<int> years() { return kPharmacyEditions.years(); }
 
@@ -111,6 +113,8 @@ SELECT C.EMPRESA, C.CODCCUSTO, E.CODBARRA, E.DISC1, E.UNID1,
 
 class StockFile : public CourtFileWriter {
 public:
+    // Each row is a pharmacy's stock of a product (a register: no amount).
+    HostRows hostRows() const override { return {"CADEST", {"EMPRESA", "CODCCUSTO", "CODBARRA"}}; }
     explicit StockFile(GeneratorDataModule& dm) : CourtFileWriter(dm, kStockEditions.at(dm.year())) {}
     static std::vector<int> years() { return kStockEditions.years(); }
 

@@ -92,6 +92,8 @@ DbValue courtUnitOfTheRun(const RecordContext& ctx)
 
 class SuppliersFile : public CourtFileWriter {
 public:
+    // Each row is a supplier (a register: no amount).
+    HostRows hostRows() const override { return {"DESFOR", {"CODIF"}}; }
     explicit SuppliersFile(GeneratorDataModule& dm)
         : CourtFileWriter(dm, kSupplierEditions.at(dm.year()).file), m_e(kSupplierEditions.at(dm.year()))
     {
@@ -191,13 +193,15 @@ const YearTable<OrdererEdition> kOrdererEditions{QStringLiteral("GerarOrdenador"
 
 // The orderers whose term covers the whole period.
 const char* const kOrderersSql = R"SQL(
-SELECT DISTINCT E.CODAUDESP, O.CODIGO, O.NOME
+SELECT DISTINCT E.EMPRESA, E.CODAUDESP, O.CODIGO, O.NOME
   FROM ZUDAZ_ORDENADOR O
  INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = O.UNIDADE
  WHERE (:DATAINICIAL >= O.DTPRESTACAO AND O.DTPRESTACAO_FIM >= :DATAFINAL) {ENTIDADES})SQL";
 
 class OrderersFile : public CourtFileWriter {
 public:
+    // Each row is an orderer of an entity (a register: no amount).
+    HostRows hostRows() const override { return {"ZUDAZ_ORDENADOR", {"EMPRESA", "CODIGO"}}; }
     explicit OrderersFile(GeneratorDataModule& dm)
         : CourtFileWriter(dm, kOrdererEditions.at(dm.year()).file), m_e(kOrdererEditions.at(dm.year()))
     {
@@ -266,6 +270,8 @@ SELECT E.EMPRESA, R.CPF, R.NOME, R.EMAIL, R.FONE
 
 class SiaficResponsibleFile : public CourtFileWriter {
 public:
+    // Each row is a person responsible (a register: no amount).
+    HostRows hostRows() const override { return {"ZUDAZ_RESPONSAVEL", {"EMPRESA", "CPF"}}; }
     explicit SiaficResponsibleFile(GeneratorDataModule& dm)
         : CourtFileWriter(dm, kSiaficEditions.at(dm.year()).file), m_e(kSiaficEditions.at(dm.year())),
           m_supplier(siaficSupplier())

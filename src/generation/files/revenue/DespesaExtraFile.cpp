@@ -485,6 +485,9 @@ const YearTable<Edition> kEditions{"DespesaExtra.txt", {
 
 class DespesaExtraFile : public CourtFileWriter {
 public:
+    // Each row is a share of an extra-budget payment (its commitment's
+    // payment), made distinct from its split rows and cheques.
+    HostRows hostRows() const override { return {"RATEIO_PAGAMENTO", {"CODAUDESP", "PKEMP_PAGO", "NUMSUB_PAGO"}, {}, true}; }
     explicit DespesaExtraFile(GeneratorDataModule& dm)
         : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year())),
           m_codes(QStringLiteral("CODIGO")), m_plan(QStringLiteral("Codigo"))

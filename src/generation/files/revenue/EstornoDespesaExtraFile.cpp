@@ -240,6 +240,9 @@ const YearTable<Edition> kEditions{"EstornoDespesaExtra.txt", {
 
 class EstornoDespesaExtraFile : public CourtFileWriter {
 public:
+    // Each row is a share of an extra-budget payment reversal (its
+    // commitment's payment), made distinct from its split rows.
+    HostRows hostRows() const override { return {"RATEIO_PAGAMENTO", {"EMPRESA", "PKEMP", "NUMSUB"}, {}, true}; }
     explicit EstornoDespesaExtraFile(GeneratorDataModule& dm)
         : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year()))
     {

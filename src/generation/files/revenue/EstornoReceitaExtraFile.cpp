@@ -99,6 +99,8 @@ const YearTable<Edition> kEditions{"EstornoReceitaExtra.txt", {
 
 class EstornoReceitaExtraFile : public CourtFileWriter {
 public:
+    // Each row is an extra-budget revenue reversal, by its entry.
+    HostRows hostRows() const override { return {"RECEIT", {"EMPRESA", "NUMESTORNO"}, {}, true}; }
     explicit EstornoReceitaExtraFile(GeneratorDataModule& dm)
         : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year()))
     {

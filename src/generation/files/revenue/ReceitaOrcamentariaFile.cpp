@@ -348,6 +348,9 @@ const YearTable<Edition> kEditions{"ReceitaOrcamentaria.txt", {
 
 class ReceitaOrcamentariaFile : public CourtFileWriter {
 public:
+    // Each row is the revenue of a code (of an entry, from 2026), made
+    // distinct from its entries: its units and sources are its shares.
+    HostRows hostRows() const override { return {"RECEIT", {"CODRE"}, {}, true}; }
     explicit ReceitaOrcamentariaFile(GeneratorDataModule& dm)
         : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year()))
     {

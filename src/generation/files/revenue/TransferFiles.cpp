@@ -192,6 +192,16 @@ public:
     {
     }
     static std::vector<int> years() { return kEditions.years(); }
+    // Each row is the total of the transfers with one entity of a kind (on
+    // one account and day), made distinct from the transfers.
+    HostRows hostRows() const override
+    {
+        return {"TRANSFENTIDADE",
+                {m_side == Side::Received ? QStringLiteral("ENT_TRANSF") : QStringLiteral("ENT_BENEF"),
+                 QStringLiteral("TIPO")},
+                {},
+                true};
+    }
 
     const RecordLayout& record() const override { return recordOf(m_side, m_shape); }
 
