@@ -628,6 +628,11 @@ FileWriter::RowIdentity FileWriter::identityOf(const RowAccess& row) const
         for (const QString& c : columns)
             if (!m_hostRows.movement.contains(c))
                 whole = add(whole, c);
+        // Two rows of such a source are never the same row read twice: the
+        // statement has made its rows distinct already, and where it holds
+        // two alike they are two host rows (a law stored in three equal
+        // parts), each with its money.
+        whole = qHash(++m_distinctRowSerial, whole);
     }
     id.movement = static_cast<quint64>(movement);
     id.row = static_cast<quint64>(whole) * 0xc2b2ae3d27d4eb4full + 0x2f;

@@ -304,6 +304,8 @@ private:
         bool known = false;
     };
     RowIdentity identityOf(const RowAccess& row) const;
+    // Tells apart the rows of a source whose rows are distinct (HostRows::distinctRows).
+    mutable quint64 m_distinctRowSerial = 0;
     // What the movement's columns of a row hold, for an error row.
     QString movementText(const RowAccess& row) const;
     quint16 sumShapeOf(const std::vector<FieldSum>& sums);
