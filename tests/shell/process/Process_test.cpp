@@ -416,8 +416,11 @@ TEST(SingleInstance, AFolderTakenByAnotherUserIsToldInABoxAndNotUsed)
         watch.start(10);
         SingleInstance instance(name);
         EXPECT_FALSE(SecondStart::handOver(instance, QStringLiteral("2026"), QStringLiteral("/dados/")));
-        // The box shows the line break of the text.
-        EXPECT_EQ(text.toStdString(), takenFolderWarning(folder.taken).replace(u'\r', u'\n').toStdString());
+        // The box shows the line break of the text, and keeps the folder's
+        // path whole (word joiners between its characters, drawn as nothing).
+        EXPECT_TRUE(text.contains(SecondStart::unbroken(folder.taken))) << text.toStdString();
+        EXPECT_EQ(text.remove(QChar(0x2060)).toStdString(),
+                  takenFolderWarning(folder.taken).replace(u'\r', u'\n').toStdString());
         EXPECT_EQ(icon, QMessageBox::Warning);
         EXPECT_FALSE(instance.listen());
         // Nothing of this user's went into the folder, nor beside it.
