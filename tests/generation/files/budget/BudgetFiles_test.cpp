@@ -641,9 +641,12 @@ TEST(BudgetConservation, AForecastWhoseRevenueCodeIsNotRegisteredIsAnError)
                                                     "ESTÁ CADASTRADO; O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO "
                                                     "ARQUIVO: R$ 250.000,00")))
                 << all.toStdString();
-            // The deduction: in every period from 2026, in January before.
+            // The deduction: in every period from 2026, in January before;
+            // named as the year's file writes it, with its sign up to 2022,
+            // by its size since 2023.
             EXPECT_TRUE(all.contains(QStringLiteral(": O CÓDIGO DE RECEITA 9599990100 NÃO ESTÁ CADASTRADO; O REGISTRO "
-                                                    "NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ -40.000,00")))
+                                                    "NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ %1")
+                                         .arg(year <= 2022 ? QStringLiteral("-40.000,00") : QStringLiteral("40.000,00"))))
                 << all.toStdString();
             EXPECT_EQ(r.errors.size(), 2u);
         }
@@ -803,7 +806,7 @@ TEST(BudgetConservation, AForecastLineOrDeductionThatCannotBeToldIsAnErrorWithIt
         } else {
             EXPECT_TRUE(refusedErrors(r).contains(QStringLiteral(": O CÓDIGO DE RECEITA 9517115111 NÃO INFORMA SE É ANALÍTICO "
                                                                  "OU SINTÉTICO; O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO "
-                                                                 "ARQUIVO: R$ -1.920.000,00")));
+                                                                 "ARQUIVO: R$ 1.920.000,00")));
         }
     }
 }
