@@ -1439,7 +1439,7 @@ int run(QCoreApplication& app)
                     if (r.valores.empty())
                         dm->errorLog().add(r.seq, r.tipo, r.id, r.texto, r.solucao);
                     for (const Decimal& v : r.valores)
-                        dm->errorLog().add(r.seq, r.tipo, r.id, r.texto, r.solucao, v);
+                        dm->errorLog().add(r.seq, r.tipo, r.id, r.texto, r.solucao, v, r.semSinal);
                 }
             }
             if (timedOut) {

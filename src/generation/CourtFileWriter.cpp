@@ -56,6 +56,12 @@ void RowOutcome::fail(const QString& id, const QString& erro, const QString& sol
     m_errors.push_back({0, QString(), id, erro, solucao, valor});
 }
 
+void RowOutcome::fail(int seq, const QString& tipo, const QString& id, const QString& erro, const QString& solucao,
+                      const Decimal& valor)
+{
+    m_errors.push_back({seq, tipo, id, erro, solucao, valor});
+}
+
 void RowOutcome::share(const QStringList& movimentos)
 {
     if (!m_errors.empty() && m_errors.back().valor)

@@ -83,6 +83,9 @@ public:
     // sequence and type and the amount kept apart for whoever adds the
     // file up against its movements.
     void fail(const QString& id, const QString& erro, const QString& solucao, const Decimal& valor);
+    // The same with a sequence and type of its own.
+    void fail(int seq, const QString& tipo, const QString& id, const QString& erro, const QString& solucao,
+              const Decimal& valor);
     // The last failed check (one that names its amount) refuses a movement
     // that other files of the run may refuse too, told by `movimentos` the
     // same way in each of them (RowError::movimentos).

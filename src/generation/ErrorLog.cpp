@@ -102,51 +102,59 @@ const QString kPointerLabel = QStringLiteral("; VALOR INFORMADO NO ERRO DE ");
 
 namespace {
 
-// Amounts of records written without sign, of both signs: each is named by
-// its size (a reduction beside an increase keeps both out of the file).
-bool bySize(const std::vector<Decimal>& valores, bool semSinal)
+// The amount a row names for one record: a record its file writes without
+// sign is named as the file would have written it, by its size (a
+// reduction of 40,00 is "R$ 40,00", never "R$ -40,00").
+Decimal named(const Decimal& v, bool semSinal)
 {
-    if (!semSinal)
-        return false;
-    const bool negative = std::any_of(valores.begin(), valores.end(), [](const Decimal& v) { return v.isNegative(); });
-    const bool positive =
-        std::any_of(valores.begin(), valores.end(), [](const Decimal& v) { return !v.isNegative() && !v.isZero(); });
-    return negative && positive;
+    return semSinal && v.isNegative() ? -v : v;
 }
 
 } // namespace
 
 Decimal ErrorLog::totalOf(const std::vector<Decimal>& valores, bool semSinal)
 {
-    const bool size = bySize(valores, semSinal);
     Decimal total;
     for (const Decimal& v : valores)
-        total = total + (size && v.isNegative() ? -v : v);
+        total = total + named(v, semSinal);
     return total;
 }
 
 QString ErrorLog::withAmounts(const QString& erro, const std::vector<Decimal>& valores,
                              const QStringList& apontamentos, bool semSinal)
 {
-    QString form;
-    if (!apontamentos.isEmpty())
-        form = kPointerLabel + apontamentos.join(QStringLiteral(" E "));
-    if (valores.empty())
-        return erro.left(ErroSize - form.size()) + form;
-    const bool size = bySize(valores, semSinal);
-    const Decimal total = totalOf(valores, semSinal);
-    QStringList each;
-    for (const Decimal& v : valores)
-        each << funcoes_tce::ValorEmReais(size && v.isNegative() ? -v : v);
-    form += kAmountLabel + funcoes_tce::ValorEmReais(total);
-    if (valores.size() > 1) {
-        const QString list = QStringLiteral(" = ") + each.join(QStringLiteral(" + "));
-        // The list gives way before the writer's own words do.
-        form += form.size() + list.size() <= ErroSize / 2
-                    ? list
-                    : QStringLiteral(" EM %1 REGISTROS").arg(valores.size());
+    // The amount's part first, whole: it is what the row keeps out of its
+    // file, and it is never cut. The list of amounts gives way to their
+    // count before the writer's own words do.
+    QString amount;
+    if (!valores.empty()) {
+        QStringList each;
+        for (const Decimal& v : valores)
+            each << funcoes_tce::ValorEmReais(named(v, semSinal));
+        amount = kAmountLabel + funcoes_tce::ValorEmReais(totalOf(valores, semSinal));
+        if (valores.size() > 1) {
+            const QString list = QStringLiteral(" = ") + each.join(QStringLiteral(" + "));
+            amount += amount.size() + list.size() <= ErroSize / 2
+                          ? list
+                          : QStringLiteral(" EM %1 REGISTROS").arg(valores.size());
+        }
     }
-    return erro.left(ErroSize - form.size()) + form;
+    // Then the files that name the row's other movements, as many whole
+    // names as the field leaves room for.
+    QString pointers;
+    if (!apontamentos.isEmpty()) {
+        pointers = kPointerLabel + apontamentos.front();
+        for (qsizetype i = 1; i < apontamentos.size(); ++i) {
+            const QString more = QStringLiteral(" E ") + apontamentos.at(i);
+            if (pointers.size() + more.size() + amount.size() > ErroSize)
+                break;
+            pointers += more;
+        }
+        if (pointers.size() + amount.size() > ErroSize)
+            pointers.clear();
+    }
+    const QString form = pointers + amount;
+    return erro.left(std::max<qsizetype>(0, ErroSize - form.size())) + form;
 }
 
 QStringList ErrorLog::pointersIn(const QString& erro)
@@ -159,6 +167,15 @@ QStringList ErrorLog::pointersIn(const QString& erro)
     if (amount >= 0)
         files.truncate(amount);
     return files.trimmed().split(QStringLiteral(" E "), Qt::SkipEmptyParts);
+}
+
+QString ErrorLog::ownWords(const QString& erro)
+{
+    qsizetype at = erro.size();
+    for (const QString& label : {kPointerLabel, kAmountLabel})
+        if (const qsizetype i = erro.indexOf(label); i >= 0)
+            at = std::min(at, i);
+    return erro.left(at);
 }
 
 std::optional<Decimal> ErrorLog::amountIn(const QString& erro)
@@ -177,9 +194,9 @@ bool ErrorLog::add(int seq, const QString& tipo, const QString& id, const QStrin
 {
     if (add(seq, tipo, id, erro, solucao)) {
         ErrorLogRow& r = m_rows.back();
-        r.valor = valor;
         r.valores = {valor};
         r.semSinal = semSinal;
+        r.valor = totalOf(r.valores, r.semSinal);
         r.erro = withAmounts(erro, r.valores, r.apontamentos, r.semSinal);
         return true;
     }
@@ -343,10 +360,15 @@ void ErrorLog::load()
                 r.tipo = rightTrimmed(m_table.value(QStringLiteral("TIPO")).asString());
                 r.id = rightTrimmed(m_table.value(QStringLiteral("ID")).asString());
                 r.erro = rightTrimmed(m_table.value(QStringLiteral("ERRO")).asString());
-                r.texto = r.erro;
                 r.solucao = m_table.value(QStringLiteral("SOLUCAO")).asString();
                 r.valor = amountIn(r.erro);
                 r.apontamentos = pointersIn(r.erro);
+                // The writer's words apart from the form, and the amount it
+                // names as the row's one amount: a row logged again under
+                // its key names the form once, made anew.
+                r.texto = ownWords(r.erro);
+                if (r.valor)
+                    r.valores = {*r.valor};
                 m_keys.insert(keyOf(r.tipo, r.id));
                 m_rows.push_back(std::move(r));
             }

@@ -29,10 +29,11 @@ struct ErrorLogRow {
     // type and key keep both).
     std::vector<Decimal> valores{};
     // The amounts are of records their file writes without sign (a
-    // reduction of the budget as 2.500,00): amounts of both signs add up by
-    // their size, each record named as its file holds it, never netted
+    // reduction of the budget as 2.500,00): each is named by its size, as
+    // its file would have written it, and they add up so, never netted
     // against another record's. Amounts written with their sign (or with a
-    // field that tells it) add up with it, as their file adds them.
+    // field that tells it) are named and add up with it, as their file adds
+    // them.
     bool semSinal = false;
     // The files whose error rows name the amount of a movement this row
     // refuses too (a movement more than one file refuses is named once in
@@ -102,12 +103,17 @@ public:
     // A row that points to other files' rows for some of its movements
     // (addShared) says so before the amount: "; VALOR INFORMADO NO ERRO DE
     // ReceitaOrcamentaria.txt" (several files joined by " E ").
-    // With `semSinal` and amounts of both signs, each is named by its size
-    // and the total is theirs (ErrorLogRow::semSinal).
+    // With `semSinal` each amount is named by its size and the total is
+    // theirs (ErrorLogRow::semSinal). The amount's part is never cut: the
+    // files pointed to give way first (whole names that do not fit are
+    // left out), then the writer's words.
     static QString withAmounts(const QString& erro, const std::vector<Decimal>& valores,
                                const QStringList& apontamentos = {}, bool semSinal = false);
     // The total of a row's amounts, as withAmounts names it.
     static Decimal totalOf(const std::vector<Decimal>& valores, bool semSinal = false);
+    // The writer's own words of a text of that form (without the pointers
+    // and the amount).
+    static QString ownWords(const QString& erro);
     // The total a text of that form names (none when it names no amount).
     static std::optional<Decimal> amountIn(const QString& erro);
     // The files a text of that form points to for amounts it does not name

@@ -89,9 +89,10 @@ TEST(ErrorLogTable, TheAmountARowKeepsOutIsNamedInItsTextAndSaved)
 // Records of a file that writes its amounts without sign (a budget change's
 // increase of 50.000,00 and a reduction of 2.500,00 written as 2.500,00),
 // refused under one type and key: the row names each by its size and their
-// total, never their net; amounts of one sign keep their sign; a file that
-// writes the sign (or tells it by another field) nets them as its records
-// would. The total is read back from LOG_ERROS.XML as written.
+// total, never their net; reductions alone are named by their size too, as
+// the file would have written them (they were named "R$ -40,00"); a file
+// that writes the sign (or tells it by another field) nets them as its
+// records would. The total is read back from LOG_ERROS.XML as written.
 TEST(ErrorLogTable, AmountsOfRecordsWrittenWithoutSignAreNeverNetted)
 {
     struct Case {
@@ -105,8 +106,10 @@ TEST(ErrorLogTable, AmountsOfRecordsWrittenWithoutSignAreNeverNetted)
          "; VALOR FORA DO ARQUIVO: R$ 52.500,00 = R$ 50.000,00 + R$ 2.500,00"},
         {"a reduction first", true, {-250000, 5000000, -100}, 5250100,
          "; VALOR FORA DO ARQUIVO: R$ 52.501,00 = R$ 2.500,00 + R$ 50.000,00 + R$ 1,00"},
-        {"reductions alone, with their sign", true, {-4000, -4000}, -8000,
-         "; VALOR FORA DO ARQUIVO: R$ -80,00 = R$ -40,00 + R$ -40,00"},
+        {"reductions alone, by their size", true, {-4000, -4000}, 8000,
+         "; VALOR FORA DO ARQUIVO: R$ 80,00 = R$ 40,00 + R$ 40,00"},
+        {"one reduction, by its size", true, {-4000}, 4000, "; VALOR FORA DO ARQUIVO: R$ 40,00"},
+        {"a reversal written with sign", false, {-4000}, -4000, "; VALOR FORA DO ARQUIVO: R$ -40,00"},
         {"a payment and its reversal written with sign", false, {15000, -2550}, 12450,
          "; VALOR FORA DO ARQUIVO: R$ 124,50 = R$ 150,00 + R$ -25,50"},
     };
@@ -221,6 +224,75 @@ TEST(ErrorLogTable, AMovementSeveralFilesRefuseIsNamedOnceTheOthersPointToIt)
     EXPECT_EQ(both.size(), ErrorLog::ErroSize);
     EXPECT_TRUE(both.endsWith("; VALOR INFORMADO NO ERRO DE ReceitaOrcamentaria.txt; VALOR FORA DO ARQUIVO: R$ 1,00"));
     EXPECT_EQ(ErrorLog::amountIn(both)->rescaled(2).units(), 100);
+}
+
+// However long the writer's words and however many files a row points to,
+// the amount's part of the stored text (what LOG_ERROS.XML holds) is whole:
+// the words are cut, then the pointers that do not fit give way (they cut
+// the amount to "R$ 2.934,5" or left it out). A row logged again under its
+// key, also after the log is read back, names its form once.
+TEST(ErrorLogTable, TheAmountIsNeverCutWhateverTheTextAndPointers)
+{
+    const QString longText(300, QLatin1Char('E'));
+    QStringList files;
+    for (int i = 0; i < 12; ++i)
+        files << QStringLiteral("ArquivoDeNomeLongo%1.txt").arg(i, 2, 10, QLatin1Char('0'));
+    struct Case {
+        const char* name;
+        std::vector<Decimal> valores;
+        QStringList apontamentos;
+        const char* amount;
+    } const cases[] = {
+        {"one amount", {Decimal(293456, 2)}, {}, "; VALOR FORA DO ARQUIVO: R$ 2.934,56"},
+        {"several amounts", {Decimal(293456, 2), Decimal(100, 2), Decimal(-55, 2)}, {},
+         "; VALOR FORA DO ARQUIVO: R$ 2.935,01 = R$ 2.934,56 + R$ 1,00 + R$ -0,55"},
+        {"one amount and many files", {Decimal(293456, 2)}, files, "; VALOR FORA DO ARQUIVO: R$ 2.934,56"},
+        {"several amounts and many files", {Decimal(293456, 2), Decimal(100, 2)}, files,
+         "; VALOR FORA DO ARQUIVO: R$ 2.935,56 = R$ 2.934,56 + R$ 1,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ErrorLog log;
+        log.setFilePath(dir.filePath(ErrorLog::fileName()));
+        for (std::size_t i = 0; i < c.valores.size(); ++i) {
+            if (c.apontamentos.isEmpty()) {
+                log.add(7, "RECEITAPREVISTA", "RECEITA: 1", longText, "Informe", c.valores[i]);
+                continue;
+            }
+            // Each movement named first by another file: the row points to
+            // it; then the row's own amount.
+            for (const QString& f : c.apontamentos)
+                log.addShared(3, "OUTRO", f, "X", "Informe", Decimal(1, 2), {f + QString::number(i)}, f);
+            log.addShared(7, "RECEITAPREVISTA", "RECEITA: 1", longText, "Informe", Decimal(1, 2),
+                          [&] {
+                              QStringList m;
+                              for (const QString& f : c.apontamentos)
+                                  m << f + QString::number(i);
+                              return m;
+                          }(),
+                          "ReceitaPrevista.txt");
+            log.add(7, "RECEITAPREVISTA", "RECEITA: 1", longText, "Informe", c.valores[i]);
+        }
+        log.save();
+        ErrorLog back;
+        back.setFilePath(log.filePath());
+        back.load();
+        const auto row = std::find_if(back.rows().begin(), back.rows().end(),
+                                      [](const ErrorLogRow& r) { return r.tipo == QLatin1String("RECEITAPREVISTA"); });
+        ASSERT_NE(row, back.rows().end());
+        EXPECT_EQ(row->erro.size(), ErrorLog::ErroSize);
+        EXPECT_TRUE(row->erro.startsWith(QStringLiteral("EEEE")));
+        EXPECT_TRUE(row->erro.endsWith(QString::fromUtf8(c.amount))) << row->erro.toStdString();
+        EXPECT_EQ(row->erro.count(QStringLiteral("VALOR FORA DO ARQUIVO")), 1);
+        for (const QString& f : ErrorLog::pointersIn(row->erro))
+            EXPECT_TRUE(c.apontamentos.contains(f)) << f.toStdString();
+        // Logged again under its key after the log was read back: one form,
+        // naming both amounts.
+        back.add(7, "RECEITAPREVISTA", "RECEITA: 1", longText, "Informe", Decimal(100, 2));
+        EXPECT_EQ(row->erro.count(QStringLiteral("VALOR FORA DO ARQUIVO")), 1) << row->erro.toStdString();
+        EXPECT_EQ(ErrorLog::amountIn(row->erro)->rescaled(2).units(), ErrorLog::amountIn(c.amount)->rescaled(2).units() + 100);
+    }
 }
 
 TEST(ErrorLogTable, LongValuesAreCutToTheirFields)

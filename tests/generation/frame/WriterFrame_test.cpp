@@ -1106,7 +1106,8 @@ TEST_F(Frame, ARecordRefusedForARepeatedKeyNamesItsOwnAmountOnce)
          {{"1", 2, "10.00"}, {"2", 2, "1.00"}, {"2", 3, "0.25"}, {"1", 3, "5.00"}}, {}, {"1.25", "15.00"}},
         {"merged first, then one of another day", &dated,
          {{"1", 2, "10.00"}, {"1", 2, "3.00"}, {"2", 3, "1.00"}, {"1", 3, "4.00"}}, {}, {"17.00"}},
-        {"a reversal's negative amount", &dated, {{"1", 2, "-10.00"}, {"1", 3, "-5.00"}}, {}, {"-15.00"}},
+        // Written without sign: named by its size, as the file writes it.
+        {"a reversal's negative amount", &dated, {{"1", 2, "-10.00"}, {"1", 3, "-5.00"}}, {}, {"15.00"}},
         {"several amounts", &twoAmounts, {{"1", 2, "10.00"}, {"1", 3, "5.00"}}, {}, {nullptr}},
         {"no amount", &noAmount, {{"1", 2, "10.00"}, {"1", 3, "5.00"}}, {}, {nullptr}},
         {"the hook counts it elsewhere", &dated, {{"1", 2, "10.00"}, {"1", 3, "5.00"}},

@@ -200,13 +200,14 @@ INSTANTIATE_TEST_SUITE_P(MoneyShapes, Rounding, ::testing::Range(kFirstLayoutYea
 
 // Every sum a writer's record source makes adds amounts taken to the cent
 // (SUM(ROUND(x, 2)), or the parts of a whole as each is sent,
-// SUM({PARCELA:A,TABLE})), whatever the file, the layout year or the host
+// SUM({PARCELA:A,TABLE}); SUM(DISTINCT ROUND(x, 2)) for the copies of one
+// row), whatever the file, the layout year or the host
 // column's decimals: the rule above, written in each statement. The one
 // sum of amounts as stored is the running total of a whole's parts inside
 // that rule piece (its rows named PARTE_), rounded as a whole.
 TEST(Rounding, EverySumOfEveryRecordSourceTakesItsAmountsToTheCent)
 {
-    static const QRegularExpression sum(QStringLiteral("\\bSUM\\s*\\((?!\\s*ROUND\\s*\\()(?!\\s*PARTE_\\.)"),
+    static const QRegularExpression sum(QStringLiteral("\\bSUM\\s*\\((?!\\s*(?:DISTINCT\\s+)?ROUND\\s*\\()(?!\\s*PARTE_\\.)"),
                                         QRegularExpression::CaseInsensitiveOption);
     for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         ShapeRun run(year);

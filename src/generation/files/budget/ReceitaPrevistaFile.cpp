@@ -311,13 +311,16 @@ SELECT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, 
 // which reads the lines' register as it stands: a line stored twice under
 // its number comes twice, and its forecast would be sent twice. Such a
 // line is grouped apart by its number ({FICHA_REPETIDA} names it) and
-// refused by name with what the procedure gives for it, as the revenue
-// file refuses its entries; a line stored once is grouped with the others
-// of its code. The procedure runs once for both. January adds the
-// deductions of 9510 ({DEDUCOES_DE_JANEIRO}).
+// refused by name, as the revenue file refuses its entries, naming what
+// the line forecasts once: each forecast its copies hold, once (the
+// procedure and the join to the register give a copy's forecast once per
+// copy, which summed named a multiple of the line). A line stored once is
+// grouped with the others of its code. The procedure runs once for both.
+// January adds the deductions of 9510 ({DEDUCOES_DE_JANEIRO}).
 const char* const kOlderForecastSql = R"SQL(
 SELECT DISTINCT E.CODAUDESP, substring(replace(R.CODRE, '.', '') from 1 for 8) as CODRE, '1' AS TIPO, {FONTE_R}
-       SUM(ROUND(COALESCE(A.ORCADA_INICIAL, 0), 2)) AS TOTOR,
+       IIF(A.REPETIDA IS NULL, SUM(ROUND(COALESCE(A.ORCADA_INICIAL, 0), 2)),
+           SUM(DISTINCT ROUND(COALESCE(A.ORCADA_INICIAL, 0), 2))) AS TOTOR,
        MAX(IIF(F.CODRE IS NULL, COALESCE(R.CODRE, ''), NULL)) AS SEM_RECEITA
        {LACUNAS_DA_RECEITA} {SEM_ENTIDADE_R} {LACUNAS_DA_FICHA}, {FICHA_REPETIDA} AS FICHA_REPETIDA
   FROM (SELECT N.*, IIF((SELECT COUNT(*) FROM RECDIS X WHERE X.FICHA = N.FICHA) > 1, N.FICHA, NULL) AS REPETIDA

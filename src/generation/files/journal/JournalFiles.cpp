@@ -785,14 +785,30 @@ void LancamentoContabilFile::explainRepeatedKey(RepeatedKey& refused)
 void LancamentoContabilFile::checkRow(const Query& row, RowOutcome& out)
 {
     const DbValue& seq = row.value(QStringLiteral("SEQ_SAGRES"));
-    if (seq.asString().size() > 8)
-        out.fail(QStringLiteral("SEQ. SAGRES: ") + seq.asString(), kTooLong, kTooLongSolution);
-    out.set(QStringLiteral("NUMERO"), entryNumber(seq));
-
     const QString balco = row.value(QStringLiteral("BALCO")).asString();
-    out.set(QStringLiteral("CONTA_TCE"), CompletaZeros(balco, 9));
     const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
     const bool credit = valor > Decimal();
+    // A record a check refuses is kept out of the file, and the first of its
+    // error rows names its amount as the file's other refusals do: the
+    // entry's net of the account, below zero a debit. The row tells the
+    // record (its entry, account and side), so that two records of one
+    // entry are never netted in one row.
+    const QString registro = QStringLiteral("SEQ. SAGRES: %1 CONTA: %2 %3")
+                                 .arg(seq.asString(), balco.trimmed(),
+                                      credit ? QStringLiteral("A CRÉDITO") : QStringLiteral("A DÉBITO"));
+    bool refused = false;
+    const auto refuse = [&](int seqErro, const QString& tipo, const QString& erro, const QString& solucao) {
+        if (refused)
+            out.fail(seqErro, tipo, registro, erro, solucao);
+        else
+            out.fail(seqErro, tipo, registro, erro, solucao, valor);
+        refused = true;
+    };
+    if (seq.asString().size() > 8)
+        refuse(0, QString(), kTooLong, kTooLongSolution);
+    out.set(QStringLiteral("NUMERO"), entryNumber(seq));
+
+    out.set(QStringLiteral("CONTA_TCE"), CompletaZeros(balco, 9));
     out.set(QStringLiteral("NATUREZA"), credit ? QStringLiteral("2") : QStringLiteral("1"));
     out.set(QStringLiteral("VALOR_ABS"), credit ? valor : -valor);
 
@@ -800,9 +816,12 @@ void LancamentoContabilFile::checkRow(const Query& row, RowOutcome& out)
     const QString contaCorrente = row.value(QStringLiteral("CONTACORRENTE")).asString();
     const int tipo = tipoDigits.toInt();
     if (tipo >= 1 && tipo <= 10 && contaCorrente.trimmed().isEmpty())
-        out.fail(1, kTipoLancamento, QStringLiteral("SEQ. SAGRES: ") + seq.asString(),
-                 QStringLiteral("DETALHAMENTO DA CONTA CONTABIL NÃO INFORMADO"),
-                 QStringLiteral(" VERIFIQUE O LANÇAMENTO CONTÁBIL"));
+        refuse(1, kTipoLancamento, QStringLiteral("DETALHAMENTO DA CONTA CONTABIL NÃO INFORMADO"),
+               QStringLiteral(" VERIFIQUE O LANÇAMENTO CONTÁBIL"));
+    if (refused) {
+        out.skip();
+        return;
+    }
 
     QString detalhe;
     if (tipoDigits == QLatin1String("4")) {

@@ -264,7 +264,10 @@ TEST(BankBalances, TheCashFollowsTheBankBalancesTheFileRefuses)
         QStringList named;
         for (const ErrorLogRow& e : run.errors())
             named << e.id + QStringLiteral(" | ") + e.erro.section(QStringLiteral("VALOR FORA DO ARQUIVO: "), 1);
-        EXPECT_EQ(named, (QStringList{"CONTA: 55 | R$ 5.200,00", "CONTA: 77 | R$ 12.500,00", "CONTA: 88 | R$ -150,00"}));
+        // A negative balance is named as the year's file writes it: with
+        // its sign up to 2022, by its size since 2023.
+        const QString overdrawn = c.year <= 2022 ? QStringLiteral("R$ -150,00") : QStringLiteral("R$ 150,00");
+        EXPECT_EQ(named, (QStringList{"CONTA: 55 | R$ 5.200,00", "CONTA: 77 | R$ 12.500,00", "CONTA: 88 | " + overdrawn}));
         const QStringList kept = gentest::crlfRecordsOf(
             gentest::fileBytes(refused.path() + u'/' + QFileInfo(run.path(c.writer)).fileName()));
         const bool byCode = c.writer == kMensalCo;
@@ -314,9 +317,12 @@ TEST(BankBalances, EveryBalanceNoRecordHoldsIsLoggedOnceInAccountOrder)
         EXPECT_EQ(rows.size(), 4) << rows.join(u'\n').toStdString();
         ASSERT_GE(rows.size(), 4);
         EXPECT_TRUE(rows[0].startsWith(QStringLiteral("CONTA: 77 | A CONTA BANCÁRIA 77 TEM DETALHAMENTOS")));
+        // Named as the year's file writes it: with its sign up to 2022, by
+        // its size since 2023.
         EXPECT_EQ(rows[1].toStdString(),
-                  "CONTA: 5001 | O SALDO DA CONTA BANCÁRIA 5001: A CONTA BANCÁRIA 5001 NÃO ESTÁ CADASTRADA; "
-                  "O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ -45,10");
+                  std::string("CONTA: 5001 | O SALDO DA CONTA BANCÁRIA 5001: A CONTA BANCÁRIA 5001 NÃO ESTÁ CADASTRADA; "
+                              "O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ ")
+                      + (c.year <= 2022 ? "-45,10" : "45,10"));
         EXPECT_EQ(rows[2].toStdString(),
                   "CONTA: 6001 | O SALDO DA CONTA BANCÁRIA 6001: A CONTA BANCÁRIA NÃO TEM DETALHAMENTO, E O "
                   "TIPO DE CONTA DO SALDO NÃO PODE SER DADO; O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ 50,00");
@@ -358,7 +364,9 @@ TEST(BankBalances, AnAccountWithoutItsLedgerAccountIsNeitherCashNorBank)
                                          "CONTÁBIL, E NÃO SE SABE SE É CAIXA OU BANCO; O REGISTRO NÃO FOI GRAVADO; "
                                          "VALOR FORA DO ARQUIVO: %2")
                               .arg(inicial ? QStringLiteral("O SALDO INICIAL") : QStringLiteral("O SALDO"),
-                                   inicial ? QStringLiteral("R$ 250,00") : QStringLiteral("R$ -150,00"))
+                                   inicial ? QStringLiteral("R$ 250,00")
+                                   : c.year <= 2022 ? QStringLiteral("R$ -150,00")
+                                                    : QStringLiteral("R$ 150,00"))
                               .toStdString());
             }
         }

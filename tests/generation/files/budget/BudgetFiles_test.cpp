@@ -641,9 +641,12 @@ TEST(BudgetConservation, AForecastWhoseRevenueCodeIsNotRegisteredIsAnError)
                                                     "ESTÁ CADASTRADO; O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO "
                                                     "ARQUIVO: R$ 250.000,00")))
                 << all.toStdString();
-            // The deduction: in every period from 2026, in January before.
+            // The deduction: in every period from 2026, in January before;
+            // named as the year's file writes it, with its sign up to 2022,
+            // by its size since 2023.
             EXPECT_TRUE(all.contains(QStringLiteral(": O CÓDIGO DE RECEITA 9599990100 NÃO ESTÁ CADASTRADO; O REGISTRO "
-                                                    "NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ -40.000,00")))
+                                                    "NÃO FOI GRAVADO; VALOR FORA DO ARQUIVO: R$ %1")
+                                         .arg(year <= 2022 ? QStringLiteral("-40.000,00") : QStringLiteral("40.000,00"))))
                 << all.toStdString();
             EXPECT_EQ(r.errors.size(), 2u);
         }
@@ -654,27 +657,42 @@ TEST(BudgetConservation, AForecastWhoseRevenueCodeIsNotRegisteredIsAnError)
 // number. The forecast up to 2025 comes from the host's revenue-level
 // procedure, which reads the register as it stands and gives the line
 // twice: its forecast was sent twice (1.700.000,00 for 850.000,00, the
-// file "Gerado com Sucesso"). The line is refused by name with what the
-// procedure gives for it, and the other lines are sent as before.
+// file "Gerado com Sucesso"). The line is refused by name, naming what it
+// forecasts once (it named the sum over its copies, 1.700.000,00 for a
+// line of 850.000,00), and the other lines are sent as before.
 TEST(BudgetConservation, AForecastLineStoredTwiceIsRefusedNotSentTwice)
 {
-    for (int year : {2021, 2024, 2025}) {
-        SCOPED_TRACE(year);
-        ExerciseFixture fx(year);
-        for (const char* sql : kBudgetSeed)
-            fx.exec(QString::fromUtf8(sql));
-        Query pk(fx.host(), QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS"
-                                           " WHERE RDB$RELATION_NAME = 'RECDIS' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"));
-        pk.open();
-        ASSERT_FALSE(pk.eof());
-        fx.exec(QStringLiteral("ALTER TABLE RECDIS DROP CONSTRAINT ") + pk.value(0).asString());
-        fx.exec(QStringLiteral("INSERT INTO RECDIS SELECT * FROM RECDIS WHERE FICHA = 1"));
-        const Result r = runWriter(fx.host(), year, "GerarReceitaPrevista", golden::kBudget);
-        const QString all = refusedErrors(r);
-        EXPECT_TRUE(all.contains(QStringLiteral("A FICHA DA RECEITA 1 ESTÁ CADASTRADA MAIS DE UMA VEZ"))
-                    && all.contains(QStringLiteral("; VALOR FORA DO ARQUIVO: R$ 1.700.000,00")))
-            << all.toStdString();
-        EXPECT_EQ(r.errors.size(), 1u) << all.toStdString();
+    struct Case {
+        int ficha;
+        const char* codigo;
+        int copies; // rows of the line in the register
+        const char* valor;
+    } const cases[] = {{1, "11125001", 2, "850.000,00"}, {2, "17115111", 3, "9.600.000,00"}};
+    for (int year : {2020, 2021, 2024, 2025}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << year << " ficha " << c.ficha);
+            ExerciseFixture fx(year);
+            for (const char* sql : kBudgetSeed)
+                fx.exec(QString::fromUtf8(sql));
+            Query pk(fx.host(), QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS"
+                                               " WHERE RDB$RELATION_NAME = 'RECDIS' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"));
+            pk.open();
+            ASSERT_FALSE(pk.eof());
+            fx.exec(QStringLiteral("ALTER TABLE RECDIS DROP CONSTRAINT ") + pk.value(0).asString());
+            for (int i = 1; i < c.copies; ++i)
+                fx.exec(QStringLiteral("INSERT INTO RECDIS SELECT FIRST 1 * FROM RECDIS WHERE FICHA = %1").arg(c.ficha));
+            const Result r = runWriter(fx.host(), year, "GerarReceitaPrevista", golden::kBudget);
+            const QString all = refusedErrors(r);
+            ASSERT_EQ(r.errors.size(), 1u) << all.toStdString();
+            EXPECT_EQ(r.errors[0].erro.toStdString(),
+                      QStringLiteral("A RECEITA PREVISTA %1: A FICHA DA RECEITA %2 ESTÁ CADASTRADA MAIS DE UMA VEZ, E O "
+                                     "SEU VALOR SERIA CONTADO UMA VEZ POR CADASTRO; O REGISTRO NÃO FOI GRAVADO; VALOR "
+                                     "FORA DO ARQUIVO: R$ %3")
+                          .arg(QString::fromLatin1(c.codigo))
+                          .arg(c.ficha)
+                          .arg(QString::fromLatin1(c.valor))
+                          .toStdString());
+        }
     }
 }
 
@@ -788,7 +806,7 @@ TEST(BudgetConservation, AForecastLineOrDeductionThatCannotBeToldIsAnErrorWithIt
         } else {
             EXPECT_TRUE(refusedErrors(r).contains(QStringLiteral(": O CÓDIGO DE RECEITA 9517115111 NÃO INFORMA SE É ANALÍTICO "
                                                                  "OU SINTÉTICO; O REGISTRO NÃO FOI GRAVADO; VALOR FORA DO "
-                                                                 "ARQUIVO: R$ -1.920.000,00")));
+                                                                 "ARQUIVO: R$ 1.920.000,00")));
         }
     }
 }

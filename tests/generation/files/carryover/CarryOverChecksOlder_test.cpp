@@ -138,13 +138,14 @@ TEST(CarryOverChecksOlder, ANonNumericSubElementNeverNeedsTheInvoiceIn2022)
 TEST(CarryOverChecksOlder, ACancellationWithoutItsCommitmentLogsARow)
 {
     // Instead of the year 1899 of an empty date: a row of the log under the
-    // file's own box, naming the cancellation's amount, kept out; the other
+    // file's own box, naming the cancellation's amount as the file writes
+    // it (without sign; it was named "R$ -300,00"), kept out; the other
     // cancellation is written all the same and the file is deleted.
     CarryOverRun run(2022);
     run.exec(QStringLiteral("UPDATE DESPES SET PKEMPA = 5099 WHERE PKEMP = 5011"));
     run.run(QStringLiteral("GerarCancelamentoRestos"));
     expectRows(run.errors(), {{24, "CANCELAMENTORESTOS", "511",
-                               "EMPENHO CANCELADO NÃO ENCONTRADO PARA O CANCELAMENTO - [511] ; VALOR FORA DO ARQUIVO: R$ -300,00",
+                               "EMPENHO CANCELADO NÃO ENCONTRADO PARA O CANCELAMENTO - [511] ; VALOR FORA DO ARQUIVO: R$ 300,00",
                                "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS"}});
     expectRejected(run, "GerarCancelamentoRestos", 1);
 }

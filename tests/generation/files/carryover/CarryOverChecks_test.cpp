@@ -17,13 +17,14 @@ const char* const kEmpenhos2026 = "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1
 // The row a cancellation whose commitment is missing logs (in place of
 // writing the year 1899 of an empty date): the file's own number and
 // keyword, the cancellation's number, and the cancellation's amount, kept
-// out of the file (as the host stores it, below zero).
+// out of the file, named as the file writes it: without sign (the host
+// stores it below zero; it was named "R$ -40,00").
 LogRow cancelamentoSemEmpenho(const char* erro)
 {
     return {30, "CANCELAMENTORESTOS", "193", erro, "INFORME NO MÓDULO LAVRIS MENU \"DESPESA\", 1-EMPENHOS"};
 }
 const LogRow kCancelamentoSemEmpenho = cancelamentoSemEmpenho(
-    "EMPENHO CANCELADO NÃO ENCONTRADO PARA O CANCELAMENTO - [193] ; VALOR FORA DO ARQUIVO: R$ -40,00");
+    "EMPENHO CANCELADO NÃO ENCONTRADO PARA O CANCELAMENTO - [193] ; VALOR FORA DO ARQUIVO: R$ 40,00");
 
 } // namespace
 
@@ -131,7 +132,7 @@ TEST(CarryOverChecks, ACancellationWithoutItsCommitmentLogsARow)
     run.setDay(15);
     run.run(QStringLiteral("GerarCancelamentoRestos"));
     expectRows(run.errors(), {cancelamentoSemEmpenho("EMPENHO CANCELADO NÃO ENCONTRADO PARA O CANCELAMENTO - [193] ; "
-                                                     "VALOR FORA DO ARQUIVO: R$ -1.234,56")});
+                                                     "VALOR FORA DO ARQUIVO: R$ 1.234,56")});
     expectRejected(run, "GerarCancelamentoRestos", 1);
 }
 

@@ -110,6 +110,15 @@ void checkDemo(int year, const std::set<QString>& want, const std::set<QString>&
             for (const QString& w : daily ? wantDay : want)
                 expected.insert(w.toStdString());
             EXPECT_EQ(got, expected) << ::testing::PrintToString(ids);
+            // The cancellation without its commitment is kept out and named
+            // as the file would have written it, without sign (it was named
+            // "R$ -40,00").
+            for (const ErrorLogRow& e : dm->errorLog().rows()) {
+                if (e.id.trimmed() == QLatin1String("193")) {
+                    EXPECT_EQ(e.erro.toStdString(), "EMPENHO CANCELADO NÃO ENCONTRADO PARA O CANCELAMENTO - [193] ; "
+                                                    "VALOR FORA DO ARQUIVO: R$ 40,00");
+                }
+            }
         }
     }
 }

@@ -276,36 +276,54 @@ TEST(JournalHistory, TheFirstRowWithATextGivesTheHistory)
 }
 
 // An account with a per-account detail whose key comes out empty (the
-// court's type 1 without any surplus indicator): one error row per entry
-// number, the records still written, the file refused at the end.
+// court's type 1 without any surplus indicator): each record is kept out of
+// the file, one error row per record (its entry, account and side) naming
+// its amount as the file's other refusals do, a debit below zero (the
+// refusal named none, and the records were written), the file refused at
+// the end.
 TEST(JournalEntries, AMissingDetailLogsOneRowPerEntryAndRefusesTheFile)
 {
-    JournalRun run(2021);
-    run.exec(QStringLiteral("UPDATE OR INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) "
-                            "VALUES ('218820000', '(1) OUTRAS CONSIGNAÇÕES', NULL) MATCHING (BALCO)"));
-    run.exec(QStringLiteral("UPDATE OR INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) "
-                            "VALUES ('218830000', '(1) DEPÓSITOS', NULL) MATCHING (BALCO)"));
-    run.addEntry(QStringLiteral("1, 10, ZZ_JRN_DIA(3, 12), 'CON001', 'C20', 'N'"), QStringLiteral("BALCO, CREDI, DEBIT"),
-                 {{20, QStringLiteral("'218820000', 50.00, 0")}, {21, QStringLiteral("'218830000', 0, 50.00")}});
-    run.run(kDiario);
-    const int entry = run.numbers().value(20);
-    ASSERT_EQ(run.numbers().value(21), entry);
+    for (int year : {2020, 2021}) {
+        SCOPED_TRACE(year);
+        JournalRun run(year);
+        run.exec(QStringLiteral("UPDATE OR INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) "
+                                "VALUES ('218820000', '(1) OUTRAS CONSIGNAÇÕES', NULL) MATCHING (BALCO)"));
+        run.exec(QStringLiteral("UPDATE OR INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) "
+                                "VALUES ('218830000', '(1) DEPÓSITOS', NULL) MATCHING (BALCO)"));
+        run.addEntry(QStringLiteral("1, 10, ZZ_JRN_DIA(3, 12), 'CON001', 'C20', 'N'"),
+                     QStringLiteral("BALCO, CREDI, DEBIT"),
+                     {{20, QStringLiteral("'218820000', 1234.56, 0")}, {21, QStringLiteral("'218830000', 0, 1234.56")}});
+        run.run(kDiario);
+        const int entry = run.numbers().value(20);
+        ASSERT_EQ(run.numbers().value(21), entry);
 
-    run.run(kLancamento);
-    std::vector<ErrorLogRow> missing;
-    for (const ErrorLogRow& e : run.errors())
-        if (e.erro == QStringLiteral("DETALHAMENTO DA CONTA CONTABIL NÃO INFORMADO"))
-            missing.push_back(e);
-    ASSERT_EQ(missing.size(), 1u) << "one row per entry number";
-    EXPECT_EQ(missing[0].seq, 1);
-    EXPECT_EQ(missing[0].tipo, QStringLiteral("LANÇAMENTO CONTABIL"));
-    EXPECT_EQ(missing[0].id, QStringLiteral("SEQ. SAGRES: %1").arg(entry));
-    EXPECT_EQ(missing[0].solucao, QStringLiteral(" VERIFIQUE O LANÇAMENTO CONTÁBIL"));
-    ASSERT_TRUE(run.statusRow(kLancamento));
-    EXPECT_EQ(run.statusRow(kLancamento)->state, TStatusArquivo::stDadosIncorretos);
-    // Every record was written (the list counts them) before the refusal.
-    EXPECT_EQ(run.statusRow(kLancamento)->linhas, QStringLiteral("6"));
-    EXPECT_FALSE(run.fileExists(kLancamento));
+        run.run(kLancamento);
+        std::vector<ErrorLogRow> missing;
+        for (const ErrorLogRow& e : run.errors())
+            if (e.erro.startsWith(QStringLiteral("DETALHAMENTO DA CONTA CONTABIL NÃO INFORMADO")))
+                missing.push_back(e);
+        ASSERT_EQ(missing.size(), 2u) << "one row per record";
+        const struct {
+            const char* conta;
+            const char* erro;
+        } want[] = {{"218820000 A CRÉDITO", "DETALHAMENTO DA CONTA CONTABIL NÃO INFORMADO; VALOR FORA DO ARQUIVO: R$ 1.234,56"},
+                    {"218830000 A DÉBITO",
+                     "DETALHAMENTO DA CONTA CONTABIL NÃO INFORMADO; VALOR FORA DO ARQUIVO: R$ -1.234,56"}};
+        for (const auto& w : want) {
+            const QString id = QStringLiteral("SEQ. SAGRES: %1 CONTA: %2").arg(entry).arg(QString::fromUtf8(w.conta));
+            const auto e = std::find_if(missing.begin(), missing.end(), [&](const ErrorLogRow& r) { return r.id == id; });
+            ASSERT_NE(e, missing.end()) << id.toStdString();
+            EXPECT_EQ(e->seq, 1);
+            EXPECT_EQ(e->tipo, QStringLiteral("LANÇAMENTO CONTABIL"));
+            EXPECT_EQ(e->erro.toStdString(), w.erro);
+            EXPECT_EQ(e->solucao, QStringLiteral(" VERIFIQUE O LANÇAMENTO CONTÁBIL"));
+        }
+        ASSERT_TRUE(run.statusRow(kLancamento));
+        EXPECT_EQ(run.statusRow(kLancamento)->state, TStatusArquivo::stDadosIncorretos);
+        // The seed's records were written, the two refused ones kept out.
+        EXPECT_EQ(run.statusRow(kLancamento)->linhas, QStringLiteral("4"));
+        EXPECT_FALSE(run.fileExists(kLancamento));
+    }
 }
 
 // An error row a case expects: the end of its id, its amount (nullptr: any)
@@ -514,8 +532,9 @@ TEST(JournalEntries, ABankEntryIsWrittenOnceWhateverTheAccountsDetails)
         const QString n = number8(run.numbers().value(50));
         const QStringList lines = run.run(kLancamento);
         ASSERT_TRUE(run.statusRow(kLancamento));
-        // The seed's records and the entry's two rows, each once.
-        EXPECT_EQ(run.statusRow(kLancamento)->linhas, QStringLiteral("6"));
+        // The seed's records and the entry's two rows, each once; an entry
+        // without key is kept out.
+        EXPECT_EQ(run.statusRow(kLancamento)->linhas, c.registered ? QStringLiteral("6") : QStringLiteral("5"));
         if (!c.refused) {
             EXPECT_TRUE(run.errors().empty());
             const QStringList bank = linesWith(lines, QStringLiteral("111111900"));
@@ -530,8 +549,10 @@ TEST(JournalEntries, ABankEntryIsWrittenOnceWhateverTheAccountsDetails)
         EXPECT_EQ(run.errors()[0].tipo, QStringLiteral("LANÇAMENTO CONTABIL"));
         if (!c.registered) {
             // No key: logged as any entry without its detail.
-            EXPECT_EQ(run.errors()[0].id, QStringLiteral("SEQ. SAGRES: %1").arg(run.numbers().value(50)));
-            EXPECT_EQ(run.errors()[0].erro, QStringLiteral("DETALHAMENTO DA CONTA CONTABIL NÃO INFORMADO"));
+            EXPECT_EQ(run.errors()[0].id,
+                      QStringLiteral("SEQ. SAGRES: %1 CONTA: 111111900 A DÉBITO").arg(run.numbers().value(50)));
+            EXPECT_EQ(run.errors()[0].erro, QStringLiteral("DETALHAMENTO DA CONTA CONTABIL NÃO INFORMADO; VALOR FORA DO "
+                                                           "ARQUIVO: R$ -8.500,00"));
             continue;
         }
         EXPECT_EQ(run.errors()[0].id, QStringLiteral("CONTA: 7001"));
