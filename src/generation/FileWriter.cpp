@@ -620,18 +620,11 @@ FileWriter::RowIdentity FileWriter::identityOf(const RowAccess& row) const
         whole = add(whole, c);
     }
     if (m_hostRows.distinctRows) {
-        // The record source's own columns (the values the writer derives
-        // are made from them).
-        const QStringList columns = row.columnNames();
-        if (columns.isEmpty())
-            return id;
-        for (const QString& c : columns)
-            if (!m_hostRows.movement.contains(c))
-                whole = add(whole, c);
         // Two rows of such a source are never the same row read twice: the
         // statement has made its rows distinct already, and where it holds
         // two alike they are two host rows (a law stored in three equal
-        // parts), each with its money.
+        // parts), each with its money. Each row is a share of its own, with
+        // no need to read its other columns.
         whole = qHash(++m_distinctRowSerial, whole);
     }
     id.movement = static_cast<quint64>(movement);

@@ -74,13 +74,13 @@ private:
 // of one movement are the same row read twice. A source that makes its
 // rows distinct (DISTINCT, GROUP BY) from rows with no key of their own it
 // selects (a bank account's balance lines, the groups of a transfer) says
-// so: a row is then a share of its movement told by every value it holds
-// (two rows of a distinct source are never the same row).
+// so: each of its rows is then a share of its movement of its own (two rows
+// of a distinct source are never the same row, however alike).
 struct HostRows {
     QString table{};        // the movement's table at the host ("DESSUB")
     QStringList movement{}; // the row's columns holding the movement's key
     QStringList share{};    // the row's columns holding the share's key; empty: a row is the whole movement
-    bool distinctRows = false; // the share is every other column of the row
+    bool distinctRows = false; // each row is a share of its own (never one row read twice)
 
     bool named() const { return !table.isEmpty() && !movement.isEmpty(); }
     // Every column it names.
