@@ -28,6 +28,9 @@
 //                                  file leaves held after it)
 //   ... [--rodadas N]             (each file drained and written N times,
 //                                  the best time kept: 3 unless given)
+//   ... [--leituras]              (the records each file's writer and its
+//                                  statement alone read, counted by the
+//                                  engine, in the first round)
 //   generation_bench --help        (the options)
 //
 // CODE: ploa, orcamento, 01 ... 12, or a day dd/mm. Several codes run one
@@ -124,6 +127,8 @@ const char* const kUsage =
     "  --rodadas N                   quantas vezes cada arquivo é drenado e escrito, valendo o melhor\n"
     "                                tempo (3 se não informado)\n"
     "  --vazios-esperados A.txt,B.txt  arquivos que podem sair sem linhas\n"
+    "  --leituras                    os registros que o escritor de cada arquivo e a sua consulta sozinha\n"
+    "                                leem (contados pelo banco, na primeira rodada), e o total do período\n"
     "  --help                        esta ajuda\n";
 
 void fail(const char* message)
@@ -1039,6 +1044,36 @@ long peakMemoryKb()
 
 // The query of a file as the bench drains it, for study beside the kept
 // exercise: the bound values first, as comments, then the text.
+// The records the connection's attachment has read so far, sequentially
+// and by index, as the engine counts them (its monitoring tables, read in a
+// transaction of their own so that the count is today's).
+long long recordsRead(Connection& c)
+{
+    return c
+        .scalar(QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A"
+                               " JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID"
+                               " WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"))
+        .asInt();
+}
+
+// Counts the records read between two calls, less what the count itself
+// reads (measured once, from two counts in a row).
+class ReadCounter {
+public:
+    explicit ReadCounter(Connection& c) : m_connection(c)
+    {
+        const long long first = recordsRead(c);
+        m_ownReads = recordsRead(c) - first;
+    }
+    void start() { m_start = recordsRead(m_connection); }
+    long long stop() const { return recordsRead(m_connection) - m_start - m_ownReads; }
+
+private:
+    Connection& m_connection;
+    long long m_ownReads = 0;
+    long long m_start = 0;
+};
+
 void keepQuery(const QString& dir, const QString& writer, const SqlText& t)
 {
     QDir().mkpath(dir);
@@ -1154,6 +1189,7 @@ int run(QCoreApplication& app)
     QString keep;
     QString queries;
     bool memory = false;
+    bool reads = false;
     int rounds = 3; // best of three, for both timings
     bool consolidated = false;
     QStringList expectedEmpty;
@@ -1185,6 +1221,7 @@ int run(QCoreApplication& app)
         else if (a == QLatin1String("--manter")) { keep = v; ++i; }
         else if (a == QLatin1String("--consultas")) { queries = v; ++i; }
         else if (a == QLatin1String("--memoria")) { memory = true; }
+        else if (a == QLatin1String("--leituras")) { reads = true; }
         else if (a == QLatin1String("--rodadas")) {
             bool ok = false;
             rounds = v.toInt(&ok);
@@ -1343,6 +1380,11 @@ int run(QCoreApplication& app)
         std::printf("%-40s %9s %12s %12s %7s\n", "arquivo", "linhas", "escritor ms", "consulta ms", "razão");
         double totalWriter = 0;
         double totalQuery = 0;
+        std::optional<ReadCounter> counter;
+        if (reads)
+            counter.emplace(host);
+        long long totalWriterReads = 0;
+        long long totalQueryReads = 0;
         const auto drain = [&host](const SqlText& t) {
             long rows = 0;
             Query q(host, t.sql);
@@ -1394,6 +1436,8 @@ int run(QCoreApplication& app)
             double queryMs = 1e300;
             long rows = 0;
             bool timedOut = false;
+            long long writerReads = 0;
+            long long queryReads = 0;
             // The error log as the first round left it: a later round logs the
             // same rows again, which would add a refusal's amount once a round.
             std::vector<ErrorLogRow> firstRound;
@@ -1402,6 +1446,8 @@ int run(QCoreApplication& app)
                 const SqlText t = f.source(*dm);
                 if (round == 0 && !queries.isEmpty())
                     keepQuery(queries, f.writer, t);
+                if (counter && round == 0)
+                    counter->start();
                 clock.restart();
                 watchdog.arm(limitSeconds);
                 try {
@@ -1414,9 +1460,13 @@ int run(QCoreApplication& app)
                 }
                 timedOut = watchdog.disarm();
                 queryMs = std::min(queryMs, clock.nsecsElapsed() / 1e6);
+                if (counter && round == 0)
+                    queryReads = counter->stop();
                 if (timedOut)
                     break;
                 // ... and the writer, called as the driver calls the box's writer.
+                if (counter && round == 0)
+                    counter->start();
                 clock.restart();
                 watchdog.arm(limitSeconds);
                 try {
@@ -1427,6 +1477,8 @@ int run(QCoreApplication& app)
                 }
                 timedOut = watchdog.disarm();
                 writerMs = std::min(writerMs, clock.nsecsElapsed() / 1e6);
+                if (counter && round == 0)
+                    writerReads = counter->stop();
                 if (round == 0)
                     firstRound = dm->errorLog().rows();
             }
@@ -1454,6 +1506,11 @@ int run(QCoreApplication& app)
                         queryMs > 0 ? writerMs / queryMs : 0.0, qPrintable(statusCaption(row.state)));
             if (f.before)
                 std::printf("%-40s (a consulta inclui a numeração do período, que o arquivo exige)\n", "");
+            if (counter) {
+                totalWriterReads += writerReads;
+                totalQueryReads += queryReads;
+                std::printf("%-40s leituras: escritor %lld, consulta %lld\n", "", writerReads, queryReads);
+            }
             if (memory) {
                 const auto [now, peak] = residentMemoryKb();
                 std::printf("%-40s memória residente %ld kB, máxima até aqui %ld kB\n", "", now, peak);
@@ -1462,6 +1519,9 @@ int run(QCoreApplication& app)
         dm->errorLog().save();
         std::printf("%-40s %9s %12.1f %12.1f %7.2f\n", "total", "", totalWriter, totalQuery,
                     totalQuery > 0 ? totalWriter / totalQuery : 0.0);
+        if (counter)
+            std::printf("%-40s leituras: escritores %lld, consultas %lld\n", "total", totalWriterReads,
+                        totalQueryReads);
         // A file refused for its data is not measured as a user meets it: the
         // run says how many ended so, and which.
         QStringList withErrors;

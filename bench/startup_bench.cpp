@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -61,6 +62,17 @@ double agora()
     return relogio.nsecsElapsed() / 1e6;
 }
 
+// Milliseconds of processor this process has used so far (every thread,
+// user and system): unlike the clock, it does not grow while other
+// programs hold the processors, so a loaded machine still tells what each
+// step costs.
+double processador()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // The first paint of the main window ends the measure.
 class FirstPaint : public QObject {
 public:
@@ -69,12 +81,14 @@ public:
         if (e->type() == QEvent::Paint && !painted) {
             painted = true;
             at = agora();
+            cpuAt = processador();
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
         return QObject::eventFilter(watched, e);
     }
     bool painted = false;
     double at = 0;
+    double cpuAt = 0;
 };
 
 // One round, in this process: the program's start-up up to its main window.
@@ -83,6 +97,7 @@ int oneRound(int argc, char** argv, const QString& home)
     // The loading of the program, up to main(), from the kernel's clock
     // (hundredths of a second); the rest on a fine clock.
     const double inicio = sinceProcessStart();
+    const double cpuInicio = processador();
     relogio.start();
     FbApi::prepareEnvironment();
     ZobeApplication app(argc, argv);
@@ -92,25 +107,40 @@ int oneRound(int argc, char** argv, const QString& home)
     ProgramStart::idiomaPortugues(app);
     installLookAndFeel(app);
     const double antesDados = agora();
+    const double cpuAntesDados = processador();
     std::unique_ptr<Tdm> module = ProgramStart::criaModuloDeDados();
     if (!module) {
         std::fprintf(stderr, "o exercício não abriu\n");
         return 1;
     }
     const double depoisDados = agora();
+    const double cpuDepoisDados = processador();
     TdmMainWindowData data(*module);
     TFrmPrincipalPB9 window(data);
     window.setExitCleanup({});
     FirstPaint paint;
     window.installEventFilter(&paint);
     const double janelaCriada = agora();
+    const double cpuJanelaCriada = processador();
     window.showMaximized();
     const double mostrada = agora();
     app.exec();
-    std::printf("%.0f %.0f %.0f %.0f %.0f %.0f\n", inicio, antesDados, depoisDados - antesDados,
-                janelaCriada - depoisDados, paint.at - janelaCriada, inicio + paint.at);
+    std::printf("%.0f %.0f %.0f %.0f %.0f %.0f %.0f %.0f %.0f %.0f %.0f %.0f\n", inicio, antesDados,
+                depoisDados - antesDados, janelaCriada - depoisDados, paint.at - janelaCriada, inicio + paint.at,
+                cpuInicio, cpuAntesDados - cpuInicio, cpuDepoisDados - cpuAntesDados,
+                cpuJanelaCriada - cpuDepoisDados, paint.cpuAt - cpuJanelaCriada, paint.cpuAt);
     (void)mostrada;
     return 0;
+}
+
+// The median of column `c` of the rounds' rows.
+double medianOf(const std::vector<std::vector<double>>& rows, size_t c)
+{
+    std::vector<double> v;
+    for (const auto& r : rows)
+        v.push_back(r[c]);
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 } // namespace
@@ -158,6 +188,7 @@ int main(int argc, char** argv)
     std::printf("%6s %10s %10s %12s %10s %10s %10s\n", "rodada", "carga ms", "preparo ms", "base dados ms",
                 "janela ms", "exibir ms", "total ms");
     std::vector<double> totals;
+    std::vector<std::vector<double>> cpu;
     for (int r = 1; r <= rounds; ++r) {
         QProcess p;
         p.setProgram(QCoreApplication::applicationFilePath());
@@ -179,15 +210,24 @@ int main(int argc, char** argv)
             return 1;
         }
         const QStringList v = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed().split(u' ');
-        if (v.size() != 6) {
+        if (v.size() != 12) {
             std::fprintf(stderr, "a rodada %d não mediu\n", r);
             return 1;
         }
         std::printf("%6d %10s %10s %12s %10s %10s %10s\n", r, qPrintable(v[0]), qPrintable(v[1]), qPrintable(v[2]),
                     qPrintable(v[3]), qPrintable(v[4]), qPrintable(v[5]));
         totals.push_back(v[5].toDouble());
+        cpu.push_back({});
+        for (int i = 6; i < 12; ++i)
+            cpu.back().push_back(v[i].toDouble());
     }
     std::sort(totals.begin(), totals.end());
     std::printf("Mediana: %.0f ms até a janela principal\n", totals[totals.size() / 2]);
+    // The same steps in processor time, which the machine's load does not
+    // stretch: the median of each step apart.
+    std::printf("Processador (ms, mediana de cada etapa): carga %.0f, preparo %.0f, base dados %.0f, janela %.0f, "
+                "exibir %.0f, total %.0f\n",
+                medianOf(cpu, 0), medianOf(cpu, 1), medianOf(cpu, 2), medianOf(cpu, 3), medianOf(cpu, 4),
+                medianOf(cpu, 5));
     return 0;
 }

@@ -384,6 +384,7 @@ void GeneratorDataModule::RegistrarErroComum(int seq, const QString& tipo, const
 void GeneratorDataModule::resetErrorLog()
 {
     m_logNotSaved.clear();
+    m_onceInRun.clear();
     m_errorLog.reset();
     m_logStarted = true;
     m_logDataInicial = m_vars.dataInicial;

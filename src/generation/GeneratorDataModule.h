@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -153,11 +154,26 @@ public:
     void setRefusedFilesFolder(const QString& folder) { m_refusedFilesFolder = folder; }
     const QString& refusedFilesFolder() const { return m_refusedFilesFolder; }
 
+    // What a check that several files of a run make gives, made once in
+    // the run: `compute()` the first time `key` is asked for, its result
+    // after that until the next run (resetErrorLog) empties them. The key
+    // names everything the result depends on (the statement and its bound
+    // values), and the type T is always the same for one key.
+    template <class T, class Compute>
+    const T& onceInRun(const QString& key, Compute&& compute)
+    {
+        std::shared_ptr<void>& slot = m_onceInRun[key];
+        if (!slot)
+            slot = std::make_shared<T>(compute());
+        return *static_cast<const T*>(slot.get());
+    }
+
     // --- Run level -----------------------------------------------------
 
     // Start of a run: the error log emptied and saved empty over the last
-    // run's (as any file is saved); the run's period and court unit are
-    // kept for the printed log. A log that cannot be saved raises, before
+    // run's (as any file is saved), the last run's checks (onceInRun)
+    // forgotten; the run's period and court unit are kept for the printed
+    // log. A log that cannot be saved raises, before
     // any file is written.
     void resetErrorLog();
     // Prints the error log ("Imprimir Erros"): the preview of every row,
@@ -224,6 +240,7 @@ private:
     QString m_codeTablesFolder;
     QString m_refusedFilesFolder;
     std::shared_ptr<IPCASP> m_planRules;
+    std::map<QString, std::shared_ptr<void>> m_onceInRun;
 };
 
 // The data module of a layout year, over the year's layout table; nullptr

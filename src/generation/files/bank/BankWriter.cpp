@@ -38,7 +38,7 @@ QString typeCode(const QString& column, TypeCodes codes)
 // account are one amount of the account, which no detail row splits, so
 // writing it once per type would count it twice. Both the account as
 // stored and as the by-code file pads it.
-std::map<QString, QString> accountsOfTwoTypes(Connection& host, const QString& tipo, bool openDetailsOnly,
+std::map<QString, QString> accountsOfTwoTypes(GeneratorDataModule& dm, const QString& tipo, bool openDetailsOnly,
                                               const RunVariables& run)
 {
     SqlText t("SELECT B.CONTA, RIGHT('0000000000000'||B.CONTA,13) AS CONTA13"
@@ -47,15 +47,24 @@ std::map<QString, QString> accountsOfTwoTypes(Connection& host, const QString& t
     t.fill(QStringLiteral("ABERTOS"), openDetailsOnly ? QStringLiteral(" WHERE {ABERTA_NO_PERIODO:W}") : QString());
     t.fill(QStringLiteral("TIPO"), tipo);
     t.bindPeriod(run);
-    Query q(host, t.sql);
-    q.setParams(t.params);
-    std::map<QString, QString> accounts;
-    for (q.open(); !q.eof(); q.next()) {
-        const QString conta = q.value(QStringLiteral("CONTA")).asString().trimmed();
-        accounts[conta] = conta;
-        accounts[q.value(QStringLiteral("CONTA13")).asString().trimmed()] = conta;
-    }
-    return accounts;
+    // The statement reads the whole account register: the monthly balances
+    // and the reconciliation ask for it alike, so a run reads it once for
+    // each statement and period.
+    QString key = QStringLiteral("accountsOfTwoTypes\n") + t.sql;
+    for (const auto& [name, value] : t.params)
+        key += u'\n' + name + u'=' + (value.isNull() ? QStringLiteral("NULL") : value.asString());
+    using Accounts = std::map<QString, QString>;
+    return dm.onceInRun<Accounts>(key, [&] {
+        Query q(dm.host(), t.sql);
+        q.setParams(t.params);
+        Accounts accounts;
+        for (q.open(); !q.eof(); q.next()) {
+            const QString conta = q.value(QStringLiteral("CONTA")).asString().trimmed();
+            accounts[conta] = conta;
+            accounts[q.value(QStringLiteral("CONTA13")).asString().trimmed()] = conta;
+        }
+        return accounts;
+    });
 }
 
 // An account of two types is one error row, by its number, and written in

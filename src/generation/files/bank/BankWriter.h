@@ -40,8 +40,8 @@ QString typeCode(const QString& column, TypeCodes codes);
 // account are one amount of the account, which no detail row splits, so
 // writing it once per type would count it twice. Both the account as
 // stored and as the by-code file pads it. `openDetailsOnly`: only the
-// details open in the run's period count.
-std::map<QString, QString> accountsOfTwoTypes(Connection& host, const QString& tipo, bool openDetailsOnly,
+// details open in the run's period count. Read once in a run (onceInRun).
+std::map<QString, QString> accountsOfTwoTypes(GeneratorDataModule& dm, const QString& tipo, bool openDetailsOnly,
                                               const RunVariables& run);
 
 // An account of two types is one error row, by its number, and written in

@@ -188,7 +188,7 @@ SqlText ConciliacaoBancariaFile::recordSource() const
 
 void ConciliacaoBancariaFile::prepare()
 {
-    m_twoTypes = accountsOfTwoTypes(host(), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes), true, run());
+    m_twoTypes = accountsOfTwoTypes(dm(), typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes), true, run());
 }
 
 void ConciliacaoBancariaFile::checkRow(const Query& row, RowOutcome& out)

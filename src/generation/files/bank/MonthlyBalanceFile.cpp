@@ -338,7 +338,7 @@ void MonthlyBalanceFile::prepare()
     const bool detailOrAccount = m_s.type != BalanceType::Detail || m_s.oncePerTypeCode;
     const QString tipo = detailOrAccount ? typeCodeOfDetailOrAccount(m_s.codes)
                                          : typeCode(QStringLiteral("W.BALCO_TCE"), m_s.codes);
-    m_twoTypes = accountsOfTwoTypes(host(), tipo, !m_s.byCode && !m_s.cnpj, run());
+    m_twoTypes = accountsOfTwoTypes(dm(), tipo, !m_s.byCode && !m_s.cnpj, run());
 }
 
 void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)

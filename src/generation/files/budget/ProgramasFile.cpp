@@ -88,8 +88,8 @@ const RecordLayout& recordOf(const Settings& s)
 } // namespace
 
 // The programmes of the budget's appropriations ({DOTACOES}: the draft
-// budget's or the budget's), or those of the actions ({JUNCAO} of the
-// actions, {OBJETIVO} the register's or the plan's); {PERIODO} keeps a run
+// budget's or the budget's), or those of the actions ({OBJETIVO} the
+// register's or the plan's); {PERIODO} keeps a run
 // that does not start in January to the programmes registered in it.
 const char* const kProgramasDasDotacoes = R"SQL(
  SELECT DISTINCT D.EMPRESA, A.PROGRAMA, A.NOME, A.OBJETIVO, A.OBJ_MILENIO
@@ -99,9 +99,24 @@ const char* const kProgramasDasDotacoes = R"SQL(
 const char* const kProgramasDasAcoes = R"SQL(
  SELECT DISTINCT W.EMPRESA, A.PROGRAMA, A.NOME, {OBJETIVO}, A.OBJ_MILENIO
    FROM TABPROGRAMA A
-  {JUNCAO} TABPROGRAMAACAO W ON W.PROGRAMA = A.PROGRAMA
+  INNER JOIN TABPROGRAMAACAO W ON W.PROGRAMA = A.PROGRAMA
    LEFT JOIN PPATABPROGRAMAS B ON B.PROGRAMA = A.PROGRAMA
   WHERE A.PROGRAMA IS NOT NULL {PERIODO})SQL";
+// The same with the programmes without an action, once each with no
+// entity. The links to the actions have no index on the programme: a left
+// join would read all of them again for every programme, so they are read
+// once, beside one row of no link per programme, and a programme's row of
+// no link is kept only when it has no link (LIGACOES).
+const char* const kProgramasComOuSemAcoes = R"SQL(
+ SELECT DISTINCT L.EMPRESA, A.PROGRAMA, A.NOME, {OBJETIVO}, A.OBJ_MILENIO
+   FROM (SELECT V.EMPRESA, V.PROGRAMA, V.LIGACAO,
+                COUNT(V.LIGACAO) OVER (PARTITION BY V.PROGRAMA) AS LIGACOES
+           FROM (SELECT W.EMPRESA, W.PROGRAMA, 1 AS LIGACAO FROM TABPROGRAMAACAO W
+                 UNION ALL
+                 SELECT NULL, P.PROGRAMA, NULL FROM TABPROGRAMA P) V) L
+  INNER JOIN TABPROGRAMA A ON A.PROGRAMA = L.PROGRAMA
+   LEFT JOIN PPATABPROGRAMAS B ON B.PROGRAMA = A.PROGRAMA
+  WHERE (L.LIGACAO IS NOT NULL OR L.LIGACOES = 0) AND A.PROGRAMA IS NOT NULL {PERIODO})SQL";
 
 // File 02: the programmes of the multi-year plan that the entities use.
 using ProgramasFile = BudgetFile<Settings, editions>;
@@ -117,14 +132,14 @@ template <>
 SqlText ProgramasFile::recordSource() const
 {
     const RunVariables& run = CourtFileWriter::run();
-    SqlText t(m_s.fromAppropriations ? kProgramasDasDotacoes : kProgramasDasAcoes);
+    SqlText t(m_s.fromAppropriations                ? kProgramasDasDotacoes
+              : m_s.actionJoin == ActionJoin::Left ? kProgramasComOuSemAcoes
+                                                   : kProgramasDasAcoes);
     if (m_s.fromAppropriations) {
         t.fill(QStringLiteral("DOTACOES"), isDraftBudget(run) ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"));
     } else {
         t.fill(QStringLiteral("OBJETIVO"),
                m_s.planObjective ? QStringLiteral("B.OBJETIVOS") : QStringLiteral("A.OBJETIVO"));
-        t.fill(QStringLiteral("JUNCAO"),
-               m_s.actionJoin == ActionJoin::Left ? QStringLiteral("LEFT JOIN") : QStringLiteral("INNER JOIN"));
     }
     t.fill(QStringLiteral("PERIODO"), insertedInPeriod(run, QStringLiteral("A")));
     t.bindPeriod(run);

@@ -14,6 +14,10 @@
 #include "platform/db/Query.h"
 #include "shell/Funcoes.h"
 
+#include <cstdint>
+#include <map>
+#include <vector>
+
 // The commitments ("Empenhos.txt") and their reversals ("Estorno.txt",
 // "Estornos.txt" in 2020).
 
@@ -202,6 +206,19 @@ public:
         const QString folder = dm().codeTablesFolder();
         m_elements.load(folder, dm().layout().codeTables.elementosDespesa);
         m_subElements.load(folder, dm().layout().codeTables.subelementosDespesa);
+        // The expense orderers, read once for every commitment (the register
+        // has no index a commitment's entity or day could use): those of
+        // one entity in the register's own order.
+        m_orderers.clear();
+        Query q(host(), QStringLiteral("SELECT UNIDADE, CODIGO, DTPRESTACAO, DTPRESTACAO_FIM FROM ZUDAZ_ORDENADOR"));
+        for (q.open(); !q.eof(); q.next()) {
+            const DbValue& unidade = q.value(QStringLiteral("UNIDADE"));
+            const DbValue& desde = q.value(QStringLiteral("DTPRESTACAO"));
+            const DbValue& ate = q.value(QStringLiteral("DTPRESTACAO_FIM"));
+            if (unidade.isNull() || desde.isNull() || ate.isNull())
+                continue;  // holds no day of any entity
+            m_orderers[unidade.asInt()].push_back({desde.asDate(), ate.asDate(), q.value(QStringLiteral("CODIGO"))});
+        }
     }
 
     void checkRow(const Query& row, RowOutcome& out) override
@@ -214,6 +231,8 @@ public:
         const QString nempg = text(row, "NEMPG");
         const QString elemento = text(row, "ELEMENTO");
         const QString desdobroTce = text(row, "DESDOBRO_TCE");
+        const DbValue ordenador = ordererOf(row);
+        out.set(QStringLiteral("ORDENADOR"), ordenador);
 
         // 0. The supplier, nature and application link the commitment
         // points at, looked up in their registers.
@@ -295,7 +314,7 @@ public:
                      despesa);
 
         // 10. Expense orderer.
-        if (text(row, "ORDENADOR").isEmpty())
+        if (ordenador.asString().isEmpty())
             out.fail(nempg,
                      (accented ? QStringLiteral("CPF DO ORDENADOR INVÁLIDO PARA ENTIDADE: ")
                                : QStringLiteral("CPF DO ORDENADOR INVALIDO PARA ENTIDADE: "))
@@ -456,8 +475,34 @@ private:
         return QStringLiteral("09");
     }
 
+    // The commitment's expense orderer: the first of its entity whose
+    // accountability period holds the commitment's day (a date that holds a
+    // time of day is its day's); none (NULL) when no period holds it.
+    DbValue ordererOf(const Query& row) const
+    {
+        const DbValue& empresa = row.value(QStringLiteral("EMPRESA"));
+        const DbValue& datae = row.value(QStringLiteral("DATAE"));
+        if (empresa.isNull() || datae.isNull())
+            return DbValue();
+        const auto found = m_orderers.find(empresa.asInt());
+        if (found == m_orderers.end())
+            return DbValue();
+        const QDate dia = datae.asDate();
+        for (const Orderer& o : found->second)
+            if (o.desde <= dia && dia <= o.ate)
+                return o.codigo;
+        return DbValue();
+    }
+
+    struct Orderer {
+        QDate desde;
+        QDate ate;
+        DbValue codigo;
+    };
+
     CourtCodeTable m_elements{QStringLiteral("ELEMENTO")};
     CourtCodeTable m_subElements{QStringLiteral("ELEMENTO;SUB")};
+    std::map<std::int64_t, std::vector<Orderer>> m_orderers;
 };
 
 // ---------------------------------------------------- commitment reversals

@@ -128,6 +128,34 @@ TEST_F(BudgetFiles, RecordsOfEveryFileIn2026AndAnOlderLayout)
     }
 }
 
+// 2020 to 2022: a programme of each entity linked to it by an action, once
+// however many of its actions; a link of no entity as a programme of no
+// entity (the run's unit), a programme without any link likewise, and a link
+// to no registered programme, or to none, is no programme.
+TEST(BudgetProgrammes, UntilTwentyTwentyTwoEachEntityOfTheLinksOnceAndAProgrammeWithoutLinksOnce)
+{
+    ExerciseFixture fx(2026);
+    for (const char* sql : kBudgetSeed)
+        fx.exec(QString::fromUtf8(sql));
+    for (const char* sql : {"INSERT INTO TABPROGRAMAACAO (EMPRESA, PROGRAMA, PROJATIV) VALUES (1, '0001', '2002')",
+                            "INSERT INTO TABPROGRAMAACAO (EMPRESA, PROGRAMA, PROJATIV) VALUES (3, '0001', '2003')",
+                            "INSERT INTO TABPROGRAMAACAO (EMPRESA, PROGRAMA, PROJATIV) VALUES (NULL, '0002', '2002')",
+                            "INSERT INTO TABPROGRAMAACAO (EMPRESA, PROGRAMA, PROJATIV) VALUES (1, NULL, '2001')",
+                            "INSERT INTO TABPROGRAMAACAO (EMPRESA, PROGRAMA, PROJATIV) VALUES (2, '9999', '2001')"})
+        fx.exec(QString::fromUtf8(sql));
+    using golden::L;
+    using golden::T;
+    const QString Z = QStringLiteral("000000");
+    const QString prog1 = L({"0001", T("GESTAO ADMINISTRATIVA", 70), T("MANTER A ADMINISTRACAO", 150), "01"});
+    const QString prog2 = L({"0002", T("ACAO LEGISLATIVA E FISCALIZACAO DO PODER EXECUTIVO MUNICIPAL PELA CAM", 70),
+                             T("NADA INFORMADO", 150), "08"});
+    const QString prog3 = L({"0003", T("PREVIDENCIA SOCIAL", 70), T("PAGAR BENEFICIOS", 150), "05"});
+    const Result r = runWriter(fx.host(), 2022, "GerarProgramas", golden::kBudget);
+    EXPECT_TRUE(r.errors.empty());
+    EXPECT_EQ(sorted(r.lines), sorted({"201001" + prog1 + Z, "201003" + prog1 + Z, "201002" + prog2 + Z,
+                                       "201001" + prog2 + Z, "201001" + prog3 + Z}));
+}
+
 TEST_F(BudgetFiles, DraftBudgetNamesAndPeriodCodes)
 {
     struct NameCase {

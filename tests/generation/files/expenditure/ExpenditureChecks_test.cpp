@@ -157,6 +157,52 @@ TEST(ExpenditureChecks, EachConditionLogsItsRowAndDeletesTheFile)
     }
 }
 
+// The commitment's expense orderer (commitment 123 of entity 1, 5 March, at
+// a time of day below): the first in the register of its entity whose
+// accountability period holds the commitment's day, the last day to its
+// last second; none gives the orderer's error row and no file.
+TEST(ExpenditureChecks, OrdererIsTheFirstOfTheEntityWhosePeriodHoldsTheDay)
+{
+    const char* const insert = "INSERT INTO ZUDAZ_ORDENADOR (PK_ZUDAZ_ORDENADOR, UNIDADE, CODIGO, DTPRESTACAO,"
+                               " DTPRESTACAO_FIM) VALUES ";
+    struct Case {
+        const char* name;
+        std::vector<QString> orderers;  // after the seed's own is removed, in this order
+        const char* written;            // the orderer's digits in the record; nullptr: refused
+    } cases[] = {
+        {"period ending on the day, the commitment late in it",
+         {"(2, 1, '222.333.444-55', '2026-01-01', '2026-03-05')"}, "22233344455"},
+        {"period starting on the day", {"(2, 1, '222.333.444-55', '2026-03-05', '2026-12-31')"}, "22233344455"},
+        {"period ending the day before", {"(2, 1, '222.333.444-55', '2026-01-01', '2026-03-04')"}, nullptr},
+        {"another entity's orderer only", {"(2, 2, '222.333.444-55', '2026-01-01', '2026-12-31')"}, nullptr},
+        {"a period without its end", {"(2, 1, '222.333.444-55', '2026-01-01', NULL)"}, nullptr},
+        {"two periods holding the day: the register's first",
+         {"(7, 2, '999.888.777-66', '2026-01-01', '2026-12-31')", "(3, 1, '333.444.555-66', '2026-03-01', '2026-03-31')",
+          "(2, 1, '222.333.444-55', '2026-01-01', '2026-12-31')"},
+         "33344455566"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpenditureRun run(2026);
+        run.exec(QStringLiteral("UPDATE DESPES SET DATAE = '2026-03-05 23:59:59' WHERE PKEMP = 100"));
+        run.exec(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
+        for (const QString& o : c.orderers)
+            run.exec(QString::fromLatin1(insert) + o);
+        run.writeCodeTables(kSubs);
+        const QStringList lines = run.run(QStringLiteral("GerarEmpenhos"));
+        if (c.written) {
+            EXPECT_TRUE(run.dm().errorLog().isEmpty());
+            ASSERT_EQ(lines.size(), 1);
+            EXPECT_TRUE(lines[0].contains(QString::fromLatin1(c.written))) << lines[0].toStdString();
+        } else {
+            const auto& rows = run.dm().errorLog().rows();
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(rows[0].texto, QStringLiteral("CPF DO ORDENADOR INVÁLIDO PARA ENTIDADE: 1"));
+            EXPECT_FALSE(run.fileExists(QStringLiteral("Empenhos.txt")));
+        }
+    }
+}
+
 TEST(ExpenditureChecks, SubElementFallsBackSilentlyTo099)
 {
     ExpenditureRun run(2026);
