@@ -668,3 +668,29 @@ TEST(BankBalances, SignOfTheBalancesByLayoutYear)
         EXPECT_EQ(opening.toStdString(), c.value);
     }
 }
+
+TEST(BankBalances, TheAccountsOfTwoTypesAreReadAfreshInEachRun)
+{
+    // 2020 and 2021: the monthly balances and the reconciliation ask the
+    // register the same question, answered once in a run. A detail of
+    // another type given to account 77 after a run refuses the account in
+    // both files of the next run.
+    const QString conciliacao = QStringLiteral("GerarConciliacaoBancaria");
+    BankRun run(2021);
+    EXPECT_FALSE(run.run(kMensal).isEmpty());
+    EXPECT_TRUE(run.errors().empty());
+    run.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, BALCO_TCE, FONTE_STN)"
+                            " VALUES ('77', '2', 10, '111111900', '1.500')"));
+    run.dm().resetErrorLog();
+    QStringList rows;
+    for (const QString& writer : {kMensal, conciliacao}) {
+        SCOPED_TRACE(writer.toStdString());
+        run.run(writer);
+        EXPECT_FALSE(run.fileExists(writer));
+    }
+    for (const ErrorLogRow& e : run.errors())
+        rows << e.id + QStringLiteral(" | ") + e.erro;
+    ASSERT_EQ(rows.size(), 2) << rows.join(u'\n').toStdString();
+    for (const QString& r : rows)
+        EXPECT_TRUE(r.startsWith(QStringLiteral("CONTA: 77 | A CONTA BANCÁRIA 77 TEM DETALHAMENTOS"))) << r.toStdString();
+}
