@@ -21,6 +21,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <ostream>
 
 using namespace shapes;
 
@@ -147,7 +148,7 @@ TEST_P(ExtraBudgetBelow8000, ItsPaymentsAreSentByTheirMark)
         SCOPED_TRACE(w.toStdString());
         const Geracao a = gerarArquivo(run, w);
         EXPECT_EQ(fileCents(run, w, a.linhas), antes[w].first) << errosEmTexto(a).toStdString();
-        EXPECT_EQ(a.estado, antes[w].second);
+        EXPECT_EQ(a.estado.toStdString(), antes[w].second.toStdString());
     }
 }
 
@@ -158,8 +159,9 @@ INSTANTIATE_TEST_SUITE_P(MoneyShapes, ExtraBudgetBelow8000, ::testing::Range(kFi
 // outside 8000 to 8999, marked 's' and without ledger account nor the
 // processed mark: the carried-over liquidations cannot tell it, and refuse
 // the liquidation of 502 (200,00 on 15/03) naming its amount, in every
-// year that sends them. The 2024 layout's range of numbers ran before the
-// check of the missing account and left it out, "Gerado com Sucesso".
+// year that sends them. The range of numbers of the 2022 to 2024 layouts
+// ran before the check of the missing account and left it out, "Gerado com
+// Sucesso".
 TEST_P(CarriedOverWithoutLedgerAccount, TheLiquidationIsRefusedWithItsAmount)
 {
     const int year = GetParam();
@@ -167,7 +169,7 @@ TEST_P(CarriedOverWithoutLedgerAccount, TheLiquidationIsRefusedWithItsAmount)
     run.exec(QStringLiteral("UPDATE DESDIS SET FICHA = 7501, EXTRA = 's', BALCO = NULL, RPROC = NULL WHERE FICHA = 8501"));
     run.exec(QStringLiteral("UPDATE DESPES SET FICHA = 7501 WHERE FICHA = 8501"));
     const Geracao a = gerarArquivo(run, QStringLiteral("GerarLiquidacaoRestos"));
-    EXPECT_EQ(a.estado, statusCaption(TStatusArquivo::stDadosIncorretos));
+    EXPECT_EQ(a.estado.toStdString(), statusCaption(TStatusArquivo::stDadosIncorretos).toStdString());
     EXPECT_FALSE(recusasDoEmpenho(a, QStringLiteral("502"), 20000).isEmpty()) << errosEmTexto(a).toStdString();
 }
 
@@ -176,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverWithoutLedgerAccount, ::testing
 
 namespace {
 
-// A commitment of 116,00 of 05/03/2026 (a copy of the demo's 9501,
-// liquidated 116,00 and paid 116,00 on 15/03) on 8091, a copy of the
+// A commitment of 116,00 of 05/03 of the run's year (a copy of the demo's
+// 9501, liquidated 116,00 and paid 116,00 on 15/03) on 8091, a copy of the
 // budget appropriation 8001 of ledger account 3211001 marked 'n'.
 void seedCommitmentOnCarriedOverAppropriation(ShapeRun& run)
 {
@@ -189,7 +191,7 @@ void seedCommitmentOnCarriedOverAppropriation(ShapeRun& run)
             {{QStringLiteral("PKEMP"), QStringLiteral("8091")}, {QStringLiteral("NEMPG"), QStringLiteral("'891'")},
              {QStringLiteral("FICHA"), QStringLiteral("8091")}, {QStringLiteral("FK_DESDIS"), QStringLiteral("8091")},
              {QStringLiteral("VADEM"), QStringLiteral("116.00")},
-             {QStringLiteral("DATAE"), QStringLiteral("CAST('2026-03-05' AS DATE)")}});
+             {QStringLiteral("DATAE"), QStringLiteral("CAST('%1-03-05' AS DATE)").arg(run.year())}});
     copyRow(c, QStringLiteral("DESSUB"), QStringLiteral("PKEMP"), QStringLiteral("9501"),
             {{QStringLiteral("PKEMP"), QStringLiteral("8091")}, {QStringLiteral("VADEM"), QStringLiteral("116.00")},
              {QStringLiteral("PK_VIEWLIQ"), QStringLiteral("8091")}, {QStringLiteral("FK_VIEWLIQ"), QStringLiteral("8091")}});
@@ -204,30 +206,45 @@ void seedCommitmentOnCarriedOverAppropriation(ShapeRun& run)
              {QStringLiteral("ORDPG"), QStringLiteral("8091")}, {QStringLiteral("CHEQN"), QStringLiteral("'000891'")}});
 }
 
+class ExerciseCommitmentOnCarriedOver : public ::testing::TestWithParam<int> {};
+
 } // namespace
 
 // A commitment of the exercise on a carried-over appropriation (ledger
 // 3211) not marked extra-budget is carried over by the one rule, but no
 // register of the commitments carried over holds it and the commitments
 // file refuses it: its liquidation and payment (116,00 each) are refused
-// by the carried-over files naming the amount, where they were sent
-// "Gerado com Sucesso"; annexes I, II, III and V do not list it, and the
-// month's check does not count it, as no file sends it.
-TEST(OneClassification, ACommitmentTheFilesRefuseAsCarriedOverIsInNoFileNorAnnex)
+// by the carried-over files naming the amount, in every layout year. They
+// were sent "Gerado com Sucesso", or left out of every file where a year's
+// own conditions (2020 and 2021 read no 3211 appropriation, 2022 to 2024 a
+// range of numbers) ran first.
+TEST_P(ExerciseCommitmentOnCarriedOver, ItsMovementsAreRefusedByTheCarriedOverFiles)
+{
+    ShapeRun run(GetParam());
+    seedCommitmentOnCarriedOverAppropriation(run);
+    const Geracao empenhos = gerarArquivo(run, QStringLiteral("GerarEmpenhos"));
+    EXPECT_FALSE(recusasDoEmpenho(empenhos, QStringLiteral("891"), 11600).isEmpty())
+        << errosEmTexto(empenhos).toStdString();
+    for (const char* writer : {"GerarLiquidacaoRestos", "GerarPagamentosRestos"}) {
+        SCOPED_TRACE(writer);
+        const Geracao a = gerarArquivo(run, QString::fromLatin1(writer));
+        EXPECT_EQ(a.estado.toStdString(), statusCaption(TStatusArquivo::stDadosIncorretos).toStdString());
+        EXPECT_FALSE(recusasDoEmpenho(a, QStringLiteral("891"), 11600).isEmpty()) << errosEmTexto(a).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, ExerciseCommitmentOnCarriedOver,
+                         ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// Annexes I, II, III and V do not list that commitment, and the month's
+// check does not count it, as no file sends it (March 2026).
+TEST(OneClassification, ACommitmentTheFilesRefuseAsCarriedOverIsInNoAnnex)
 {
     ShapeRun plain(2026);
     const std::pair<qint64, qint64> checkBefore = monthsCommitmentsCheck(plain);
     ShapeRun run(2026);
     seedCommitmentOnCarriedOverAppropriation(run);
-
-    const Geracao empenhos = gerarArquivo(run, QStringLiteral("GerarEmpenhos"));
-    EXPECT_FALSE(recusasDoEmpenho(empenhos, QStringLiteral("891"), 11600).isEmpty()) << errosEmTexto(empenhos).toStdString();
-    for (const char* writer : {"GerarLiquidacaoRestos", "GerarPagamentosRestos"}) {
-        SCOPED_TRACE(writer);
-        const Geracao a = gerarArquivo(run, QString::fromLatin1(writer));
-        EXPECT_EQ(a.estado, statusCaption(TStatusArquivo::stDadosIncorretos));
-        EXPECT_FALSE(recusasDoEmpenho(a, QStringLiteral("891"), 11600).isEmpty()) << errosEmTexto(a).toStdString();
-    }
     for (int anexo : {0, 1, 2}) {
         SCOPED_TRACE(anexo);
         EXPECT_TRUE(linhaImpressaDoEmpenho(linhasImpressasDoAnexo(run.host(), anexo), QStringLiteral("891")).isEmpty());
@@ -254,7 +271,7 @@ TEST(OneClassification, AnnexIDoesNotCountAReversalDatedBeforeTheExercise)
              {QStringLiteral("VADEM"), QStringLiteral("-40.00")},
              {QStringLiteral("DATAE"), QStringLiteral("CAST('2025-12-20' AS DATE)")}});
     const QStringList depois = linhaImpressaDoEmpenho(linhasImpressasDoAnexo(run.host(), 0), QStringLiteral("801"));
-    EXPECT_EQ(depois.join(QStringLiteral(" | ")), antes.join(QStringLiteral(" | ")));
+    EXPECT_EQ(depois.join(QStringLiteral(" | ")).toStdString(), antes.join(QStringLiteral(" | ")).toStdString());
 }
 
 // A commitment of 0,00 that a reinforcement of 200,00 keeps to pay is a
@@ -323,6 +340,12 @@ const CasoV001 kCasosV001[] = {
       " 6611, 6002, 'OR', '2026-03-20', -1500.00)"},
      0},
 };
+
+// The case's name in a failure, not its bytes.
+void PrintTo(const CasoV001& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
 
 class MonthsCheck : public ::testing::TestWithParam<CasoV001> {};
 
