@@ -179,8 +179,9 @@ INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverWithoutLedgerAccount, ::testing
 namespace {
 
 // A commitment of 116,00 of 05/03 of the run's year (a copy of the demo's
-// 9501, liquidated 116,00 and paid 116,00 on 15/03) on 8091, a copy of the
-// budget appropriation 8001 of ledger account 3211001 marked 'n'.
+// 9501, liquidated 116,00 and paid 116,00 on 15/03, naming the unit the
+// carried-over files ask for) on 8091, a copy of the budget appropriation
+// 8001 of ledger account 3211001 marked 'n'.
 void seedCommitmentOnCarriedOverAppropriation(ShapeRun& run)
 {
     Connection& c = run.host();
@@ -190,7 +191,7 @@ void seedCommitmentOnCarriedOverAppropriation(ShapeRun& run)
     copyRow(c, QStringLiteral("DESPES"), QStringLiteral("PKEMP"), QStringLiteral("9501"),
             {{QStringLiteral("PKEMP"), QStringLiteral("8091")}, {QStringLiteral("NEMPG"), QStringLiteral("'891'")},
              {QStringLiteral("FICHA"), QStringLiteral("8091")}, {QStringLiteral("FK_DESDIS"), QStringLiteral("8091")},
-             {QStringLiteral("VADEM"), QStringLiteral("116.00")},
+             {QStringLiteral("VADEM"), QStringLiteral("116.00")}, {QStringLiteral("CODLO_ANT"), QStringLiteral("'02001'")},
              {QStringLiteral("DATAE"), QStringLiteral("CAST('%1-03-05' AS DATE)").arg(run.year())}});
     copyRow(c, QStringLiteral("DESSUB"), QStringLiteral("PKEMP"), QStringLiteral("9501"),
             {{QStringLiteral("PKEMP"), QStringLiteral("8091")}, {QStringLiteral("VADEM"), QStringLiteral("116.00")},
