@@ -33,13 +33,16 @@ QString valor(const Decimal& d)
     return BrazilianFormat::number(d, 2, true);
 }
 
+// The payments of the budget appropriations, their mark read as the files
+// read it ({DOTACAO_ORDINARIA}: a mark not given is a budget one), and of
+// the carried-over ones (3211).
 const char* kV004Fontes =
     " select distinct a.ordpgseq, b.nempg, extract(year from b.datae) as ano_emp, b.ficha, a.empresa,  "
     "  COALESCE(B.FRI, C.FONINDUSO)||'.'||COALESCE(B.FRG, C.FONGRUPO) as FONTEEMPENHO,"
     " D.FONINDUSO||'.'||D.FONGRUPO as FONTEPAGAMENTO  from rateio_pagamento a "
     " inner join despes b on b.pkemp = a.pkemp  inner join desdis c on c.ficha = b.ficha "
     " inner join descon_detalhe d on d.conta = a.conta and d.contad = a.contad "
-    " inner join {REGISTRO:TABEMPRESA} e on e.empresa = c.empresa  where ({CONTA_DE_RESTOS:C} or COALESCE({MARCA:C.EXTRA}, 'N') = 'N')   "
+    " inner join {REGISTRO:TABEMPRESA} e on e.empresa = c.empresa  where ({CONTA_DE_RESTOS:C} or {DOTACAO_ORDINARIA:C})   "
     "  and COALESCE(B.FRI, C.FONINDUSO)||'.'||COALESCE(B.FRG, C.FONGRUPO) <> (D.FONINDUSO||'.'||D.FONGRUPO)  "
     "  and extract(month from a.dtlan) = :MES    and a.empresa = :EMPRESA  order by 3,2 ";
 
@@ -53,7 +56,7 @@ const char* kV004Vinculos =
     " inner join {REGISTRO:TABEMPRESA} e on e.empresa = c.empresa "
     " inner join {REGISTRO:VINCODIGO} emp on emp.vingrupo = b.vingrupo and emp.vincodigo = b.vincodigo "
     " inner join {REGISTRO:VINCODIGO} pag on pag.vingrupo = d.vingrupo and pag.vincodigo = d.vincodigo "
-    " where ({CONTA_DE_RESTOS:C} or COALESCE({MARCA:C.EXTRA}, 'N') = 'N')     and emp.vincodigo_tce <> pag.vincodigo_tce "
+    " where ({CONTA_DE_RESTOS:C} or {DOTACAO_ORDINARIA:C})     and emp.vincodigo_tce <> pag.vincodigo_tce "
     "   and extract(month from a.dtlan) = :MES    and a.empresa = :EMPRESA  order by 3,2 ";
 
 QString saldosConcilia(const char* grupo)
@@ -72,10 +75,22 @@ const char* kPendencias =
     " INNER JOIN DESCON B ON B.CONTA = A.CONTA  WHERE NOT {CONTA_CAIXA:B} and B.empresa = :EMPRESA "
     "   AND A.GRUPO NOT IN (0,5)  GROUP BY A.CONTA, B.EMPRESA, A.GRUPO  ORDER BY A.CONTA, A.GRUPO ";
 
+// The month's commitments of the exercise as the files send them, by the
+// rules they read: a commitment (or a reinforcement of one of the
+// exercise) as the commitments file sends it, on a budget appropriation
+// (its mark not given is one) and of the exercise ({EMPENHO_DO_EXERCICIO}:
+// not one dated in an earlier year, nor one the file refuses as carried
+// over); an annulment as the exercise's annulments file sends it, less
+// (the cancellation of a commitment of an earlier exercise, or of a
+// reinforcement of one, is the carried-over cancellations').
 const char* kV001Empenhado =
     " select cast(coalesce(sum(round(a.vadem, 2)),0) as numeric(14,2)) as valorempenhado  from despes a "
-    " inner join desdis b on b.ficha = a.ficha  where extract(month from a.datae) = :MES "
-    "   and {MARCA:B.EXTRA} = 'N'    and b.empresa = :EMPRESA ";
+    " inner join desdis b on b.ficha = a.ficha  left join despes e on e.pkemp = {EMPENHO_ANULADO:A} "
+    " where extract(month from a.datae) = :MES "
+    "   and extract(year from a.datae) = extract(year from cast(:DATAINICIAL as date)) "
+    "   and {DOTACAO_ORDINARIA:B}    and b.empresa = :EMPRESA "
+    "   and ((a.vadem < 0 and not {CONTA_DE_RESTOS:B} and {EMPENHO_DO_EXERCICIO:E,B}) "
+    "     or ({LINHA_DE_EMPENHO:A} and {LINHA_DE_EMPENHO_DO_EXERCICIO:A} and {EMPENHO_DO_EXERCICIO:A,B})) ";
 const char* kV001Diario =
     " select cast(sum(round(debit - credi, 2)) as numeric(14,2)) as valordiario from  condia_tce "
     " where balco like '52292%'    and extract(month from datae) = :MES    and ug = :EMPRESA ";
@@ -228,15 +243,18 @@ std::vector<MovementInNoRun> movementsOutsideExercise(Connection& host, std::opt
                            {QStringLiteral("DATAINICIAL"), DbValue(QDate(exercicio, 1, 1))}});
 }
 
-Decimal GeneratorDriver::totalDoMes(const char* sql, const QString& Mes, const QString& Empresa)
+Decimal GeneratorDriver::totalDoMes(const char* sql, const QString& Mes, const QString& Empresa, int Exercicio)
 {
-    const DbValue v = m_ctx.host->scalar(withRulePieces(QString::fromLatin1(sql)),
-                                         {{QStringLiteral("MES"), DbValue(Mes.toInt())},
-                                          {QStringLiteral("EMPRESA"), DbValue(Empresa.toInt())}});
+    const QString text = withRulePieces(QString::fromLatin1(sql));
+    SqlParams params{{QStringLiteral("MES"), DbValue(Mes.toInt())}, {QStringLiteral("EMPRESA"), DbValue(Empresa.toInt())}};
+    // The exercise's first day, for a text that reads the exercise.
+    if (text.contains(QLatin1String(":DATAINICIAL")))
+        params.emplace_back(QStringLiteral("DATAINICIAL"), DbValue(QDate(Exercicio, 1, 1)));
+    const DbValue v = m_ctx.host->scalar(text, params);
     return v.isNull() ? Decimal(0, 2) : arredonda(v.asDecimal());
 }
 
-bool GeneratorDriver::verificarTotaisDoMes(const QString& Mes, const QString& Empresa)
+bool GeneratorDriver::verificarTotaisDoMes(const QString& Mes, const QString& Empresa, int Exercicio)
 {
     bool achou = false;
     auto achado = [&](const QString& texto) {
@@ -245,17 +263,17 @@ bool GeneratorDriver::verificarTotaisDoMes(const QString& Mes, const QString& Em
         m_cmd.addMemoLine(&m_memo, QString());  // ComandoMemo "ADICIONAR"
         achou = true;
     };
-    const Decimal empenhado = totalDoMes(kV001Empenhado, Mes, Empresa);
-    const Decimal diario52292 = totalDoMes(kV001Diario, Mes, Empresa);
+    const Decimal empenhado = totalDoMes(kV001Empenhado, Mes, Empresa, Exercicio);
+    const Decimal diario52292 = totalDoMes(kV001Diario, Mes, Empresa, Exercicio);
     if (empenhado != diario52292)
         achado(QStringLiteral("V001: Total Empenhado R$ ") + valor(empenhado)
                + QStringLiteral(" diverge do total da Conta Contábil 52292xx R$ ") + valor(diario52292));
-    const Decimal receita = totalDoMes(kV002Receita, Mes, Empresa);
-    const Decimal diario6212 = totalDoMes(kV002Diario, Mes, Empresa);
+    const Decimal receita = totalDoMes(kV002Receita, Mes, Empresa, Exercicio);
+    const Decimal diario6212 = totalDoMes(kV002Diario, Mes, Empresa, Exercicio);
     if (receita != diario6212)
         achado(QStringLiteral("V002: Total da Receita Realizada R$ ") + valor(receita)
                + QStringLiteral(" diverge do total da Conta Contábil 6212xx e 6213xx R$ ") + valor(diario6212));
-    if (!totalDoMes(kV003Saldo, Mes, Empresa).isZero())
+    if (!totalDoMes(kV003Saldo, Mes, Empresa, Exercicio).isZero())
         achado(QStringLiteral("V003: Total da Débito menos o Total de Crédito do Diário Razão deve ser zero"));
     return achou;
 }
@@ -426,7 +444,7 @@ bool GeneratorDriver::VerificarConsistencia(const QString& Mes, const QDate& Dat
             return verificarForaDoExercicio(exercicio, entidade) || semData;
         };
         if (!Diario) {
-            const bool totais = verificarTotaisDoMes(Mes, Empresa);
+            const bool totais = verificarTotaisDoMes(Mes, Empresa, exercicio);
             return semPeriodo() || totais;
         }
         resultado = semPeriodo();

@@ -132,8 +132,8 @@ private:
     // After the run's message: the run's errors that the error log's file
     // could not take, where they are and what the file holds.
     void avisarLogNaoGravado();
-    bool verificarTotaisDoMes(const QString& Mes, const QString& Empresa);
-    Decimal totalDoMes(const char* sql, const QString& Mes, const QString& Empresa);
+    bool verificarTotaisDoMes(const QString& Mes, const QString& Empresa, int Exercicio);
+    Decimal totalDoMes(const char* sql, const QString& Mes, const QString& Empresa, int Exercicio);
     bool verificarV004(const QString& Mes, const QString& Empresa);
     bool verificarV006(const QDate& DataFinal, const QString& Empresa);
     bool verificarSemData(std::optional<int> Empresa);

@@ -205,6 +205,12 @@ QString exerciseCommitment(const QString& commitment, const QString& appropriati
         .arg(commitmentYear(commitment, appropriation));
 }
 
+QString exerciseCommitmentOnCarriedOver(const QString& commitment, const QString& appropriation)
+{
+    return QStringLiteral("(%1 AND NOT %2)")
+        .arg(earlierExerciseCommitment(commitment, appropriation), earlierByDate(commitment, appropriation));
+}
+
 // A reinforcement follows its commitment as the commitments file sends it,
 // by its date: a dated commitment on a 3211 appropriation marked a budget
 // one is sent there, and the register of the commitments carried over
@@ -425,6 +431,7 @@ const RulePiece kRulePieces[] = {
     {"EMPENHO_SEM_UNIDADE_ANTERIOR", commitmentWithoutEarlierUnit, nullptr},
     {"EMPENHO_ANTERIOR", nullptr, earlierExerciseCommitment},
     {"EMPENHO_DO_EXERCICIO", nullptr, exerciseCommitment},
+    {"EMPENHO_DO_EXERCICIO_EM_RESTOS", nullptr, exerciseCommitmentOnCarriedOver},
     {"DOTACAO_RESTOS", nullptr, carriedOverAppropriation},
     {"NUMERO_DO_EMPENHO", nullptr, commitmentNumber},
     {"DOTACAO_SEM_CONTA_CONTABIL", appropriationWithoutLedgerAccount, nullptr},

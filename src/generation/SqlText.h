@@ -148,6 +148,16 @@ struct SqlText {
 //    error row. The register of the commitments carried over reads it too:
 //    a commitment the host says is still to pay is inscribed only when it
 //    is of an earlier exercise. The text binds :DATAINICIAL.
+//  - {EMPENHO_DO_EXERCICIO_EM_RESTOS:P,B}: the commitment P is dated in
+//    the exercise (or later) and is of an earlier exercise all the same by
+//    {EMPENHO_ANTERIOR}: it sits on a carried-over appropriation B (ledger
+//    3211...) not marked extra-budget. No file sends it: the commitments
+//    file refuses it (DOTACAO_DE_RESTOS_ORCAMENTARIA), and no register of
+//    the commitments carried over inscribes it. Its liquidations and
+//    payments, carried over by the one rule, are refused by the
+//    carried-over files with their amounts, and the annexes and the
+//    month's check leave it out as those files do. The text binds
+//    :DATAINICIAL.
 //  - {LINHA_DE_EMPENHO_DO_EXERCICIO:A}: the positive row A of DESPES is
 //    sent as a commitment of the exercise: it is not the reinforcement
 //    (REFORCO 'S', as UPPER(TRIM())) of a commitment of an earlier exercise
@@ -271,6 +281,7 @@ QString appropriationWithoutUnit(const QString& alias);
 QString commitmentWithoutEarlierUnit(const QString& alias);
 QString earlierExerciseCommitment(const QString& commitment, const QString& appropriation);
 QString exerciseCommitment(const QString& commitment, const QString& appropriation);
+QString exerciseCommitmentOnCarriedOver(const QString& commitment, const QString& appropriation);
 QString exerciseCommitmentRow(const QString& alias);
 QString commitmentRow(const QString& alias);
 QString budgetLaw(const QString& alias);

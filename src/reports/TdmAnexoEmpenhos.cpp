@@ -28,6 +28,14 @@ QString TdmAnexoEmpenhos::valoresDosEmpenhos(bool comSaldoDoHost)
     // commitments it says are still to pay; a commitment it answered twice
     // is one commitment, with one balance.
     const QString doHost = comSaldoDoHost ? QStringLiteral(", 0 AS RESPONDE, %1 AS APAGAR").arg(nulo) : QString();
+    // Annex I counts the exercise's movements alone, as the files send them:
+    // a row of a commitment of the exercise dated before it (a reversal
+    // dated in the previous year) is in no file of the exercise (the month's
+    // check names it, V008), nor in the annex. Annexes II and III state the
+    // balance, of which every earlier movement is part.
+    const auto doExercicio = [comSaldoDoHost](const char* data) {
+        return comSaldoDoHost ? QString() : QStringLiteral(" AND %1 >= :INICIO").arg(QLatin1String(data));
+    };
     QString sql = QStringLiteral(
                       "(SELECT M.PKEMP, SUM(M.EMPENHADO) AS VALOR_REFORCADO, SUM(M.ANULADO) AS ANULADO,"
                       " SUM(M.LIQUIDADO) AS LIQUIDADO, SUM(M.PAGO) AS PAGO%1 FROM (")
@@ -35,15 +43,15 @@ QString TdmAnexoEmpenhos::valoresDosEmpenhos(bool comSaldoDoHost)
     sql += QStringLiteral("SELECT %1 AS PKEMP, IIF(Y.VADEM > 0, ROUND(Y.VADEM, 2), 0) AS EMPENHADO,"
                           " IIF(Y.VADEM < 0 AND Y.PKEMPA IS NOT NULL, -ROUND(Y.VADEM, 2), 0) AS ANULADO,"
                           " CAST(0 AS NUMERIC(18,2)) AS LIQUIDADO, CAST(0 AS NUMERIC(18,2)) AS PAGO%2"
-                          " FROM DESPES Y LEFT JOIN DESPES O ON O.PKEMP = Y.PKEMPA WHERE Y.DATAE < :DIA_SEGUINTE")
-               .arg(dono, doHost);
-    sql += QStringLiteral(" UNION ALL SELECT %1, 0, 0, {PARCELA:T,VIEWLIQ}, 0%2 FROM VIEWLIQ T%3 WHERE T.DATAE < :DIA_SEGUINTE")
-               .arg(dono, doHost, movimento);
-    sql += QStringLiteral(" UNION ALL SELECT %1, 0, 0, 0, {PARCELA:T,RATEIO_PAGAMENTO}%2 FROM RATEIO_PAGAMENTO T%3 WHERE T.DTLAN < :DIA_SEGUINTE")
-               .arg(dono, doHost, movimento);
+                          " FROM DESPES Y LEFT JOIN DESPES O ON O.PKEMP = Y.PKEMPA WHERE Y.DATAE < :DIA_SEGUINTE%3")
+               .arg(dono, doHost, doExercicio("Y.DATAE"));
+    sql += QStringLiteral(" UNION ALL SELECT %1, 0, 0, {PARCELA:T,VIEWLIQ}, 0%2 FROM VIEWLIQ T%3 WHERE T.DATAE < :DIA_SEGUINTE%4")
+               .arg(dono, doHost, movimento, doExercicio("T.DATAE"));
+    sql += QStringLiteral(" UNION ALL SELECT %1, 0, 0, 0, {PARCELA:T,RATEIO_PAGAMENTO}%2 FROM RATEIO_PAGAMENTO T%3 WHERE T.DTLAN < :DIA_SEGUINTE%4")
+               .arg(dono, doHost, movimento, doExercicio("T.DTLAN"));
     sql += QStringLiteral(" UNION ALL SELECT Y.PKEMP, 0, 0, 0, 0%1 FROM DESPES Y WHERE Y.PKEMPA IS NOT NULL AND %2"
-                          " AND Y.VADEM > 0 AND Y.DATAE < :DIA_SEGUINTE")
-               .arg(doHost, marcaDeReforco(QStringLiteral("Y")));
+                          " AND Y.VADEM > 0 AND Y.DATAE < :DIA_SEGUINTE%3")
+               .arg(doHost, marcaDeReforco(QStringLiteral("Y")), doExercicio("Y.DATAE"));
     if (comSaldoDoHost)
         sql += QStringLiteral(" UNION ALL SELECT R.PKEMP, 0, 0, 0, 0, 1, R.APAGAR FROM CALCULA_APAGAR(:DATA) R");
     sql += QStringLiteral(") M GROUP BY M.PKEMP");
@@ -90,7 +98,8 @@ QString TdmAnexoEmpenhos::colunasGrupos()
 void TdmAnexoEmpenhos::consulta(Report& report)
 {
     SqlParams p{{QStringLiteral("DIA_SEGUINTE"), DbValue(dataReferencia().addDays(1))},
-                {QStringLiteral("INICIO"), DbValue(inicioExercicio())}};
+                {QStringLiteral("INICIO"), DbValue(inicioExercicio())},
+                {QStringLiteral("DATAINICIAL"), DbValue(inicioExercicio())}};
     QString sql = QStringLiteral(
         "SELECT X.*, CAST(X.VALOR_REFORCADO - X.ANULADO - X.PAGO AS NUMERIC(18,2)) AS APAGAR FROM ("
         "SELECT   A.PKEMP,   A.NEMPG,   A.DATAE,   COALESCE(A.CFPRO_ANT, B.CFPRO) AS CFPRO,");
@@ -103,10 +112,12 @@ void TdmAnexoEmpenhos::consulta(Report& report)
     // Issued in the exercise up to the reference month's end, on budget
     // appropriations (or on one the database lacks): the spending annex V
     // details. An appropriation is a budget one by the court files' own
-    // rule piece (its mark read as they read it), so that the annex lists
-    // what the commitments file sends.
+    // rule piece (its mark read as they read it), and of the exercise by
+    // theirs ({EMPENHO_DO_EXERCICIO}: not one the commitments file refuses
+    // as carried over by its appropriation's account), so that the annex
+    // lists what the commitments file sends.
     sql += QStringLiteral(" WHERE A.DATAE >= :INICIO AND A.DATAE < :DIA_SEGUINTE AND {LINHA_DE_EMPENHO:A}"
-                          " AND {DOTACAO_ORDINARIA:B} AND ");
+                          " AND {DOTACAO_ORDINARIA:B} AND {EMPENHO_DO_EXERCICIO:A,B} AND ");
     sql += daDespesaDoExercicio(QStringLiteral("A"));
     sql += condicaoVinculo(QStringLiteral("A"), p);
     sql += condicaoEntidade(QStringLiteral("B.EMPRESA"), p);

@@ -43,7 +43,8 @@ void quatroValores(ReportBand& band, double y, bool soma, double tamanho = 7)
 void TdmAnexoQDD::consulta(Report& report)
 {
     SqlParams p{{QStringLiteral("DIA_SEGUINTE"), DbValue(dataReferencia().addDays(1))},
-                {QStringLiteral("INICIO"), DbValue(inicioExercicio())}};
+                {QStringLiteral("INICIO"), DbValue(inicioExercicio())},
+                {QStringLiteral("DATAINICIAL"), DbValue(inicioExercicio())}};
     // The rows of no entity (their appropriation missing, without an
     // entity or naming one the exercise lacks) come last, under their own
     // power heading; a commitment whose appropriation is missing is under
@@ -71,8 +72,11 @@ void TdmAnexoQDD::consulta(Report& report)
         " LEFT JOIN TABPODER PD ON PD.PODER = DD.PODER"
         // The exercise's spending up to the reference month's end: budget
         // appropriations (or one the database lacks) by the court files'
-        // rule piece, the rows annex I counts.
-        " WHERE DP.DATAE >= :INICIO AND DP.DATAE < :DIA_SEGUINTE AND {DOTACAO_ORDINARIA:DD} AND ")
+        // rule piece, the rows annex I counts; not a commitment the
+        // commitments file refuses as carried over by its appropriation's
+        // account, nor a row of one ({EMPENHO_DO_EXERCICIO_EM_RESTOS}).
+        " WHERE DP.DATAE >= :INICIO AND DP.DATAE < :DIA_SEGUINTE AND {DOTACAO_ORDINARIA:DD}"
+        " AND NOT {EMPENHO_DO_EXERCICIO_EM_RESTOS:DP,DD} AND ")
                       .arg(semEntidade(), semEntidadeDescricao(), nomeDaUnidade(QStringLiteral("TC"), QStringLiteral("DD")));
     sql += daDespesaDoExercicio(QStringLiteral("DP"));
     sql += condicaoEntidade(QStringLiteral("DD.EMPRESA"), p);

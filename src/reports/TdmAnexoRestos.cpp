@@ -14,7 +14,8 @@ ClientDataSet& TdmAnexoRestos::consultaRestos(Report& report, const QString& col
     // annulled, liquidated and paid up to it.
     const QDate dia = dataPosicao();
     SqlParams p{{QStringLiteral("DIA_SEGUINTE"), DbValue(dia.addDays(1))},
-                {QStringLiteral("DATA"), DbValue(dia.toString(QStringLiteral("dd.MM.yyyy")))}};
+                {QStringLiteral("DATA"), DbValue(dia.toString(QStringLiteral("dd.MM.yyyy")))},
+                {QStringLiteral("DATAINICIAL"), DbValue(inicioExercicio())}};
     // The amount committed is the commitment's with its reinforcements, of
     // which the host's balance is made; the balance is the host's own.
     QString sql = QStringLiteral("SELECT X.*, X.VALOR_REFORCADO AS EMPENHADO FROM (") + colunas
@@ -28,8 +29,12 @@ ClientDataSet& TdmAnexoRestos::consultaRestos(Report& report, const QString& col
            + QStringLiteral(" R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP");
     sql += TdmAnexoEmpenhos::juncoes();
     // Every commitment dated up to that day, of this exercise or carried
-    // over from an earlier one.
-    sql += QStringLiteral(" WHERE A.DATAE < :DIA_SEGUINTE AND A.VADEM > 0 ");
+    // over from an earlier one, whatever its own amount (a commitment of
+    // 0,00 that its reinforcements keep to pay is one); not one of the
+    // exercise that the files hold in none of them, the commitments file
+    // refusing it as carried over by its appropriation's account
+    // ({EMPENHO_DO_EXERCICIO_EM_RESTOS}).
+    sql += QStringLiteral(" WHERE A.DATAE < :DIA_SEGUINTE AND NOT {EMPENHO_DO_EXERCICIO_EM_RESTOS:A,B} ");
     sql += condicaoDotacao;
     sql += condicaoVinculo(QStringLiteral("A"), p);
     sql += condicaoEntidade(QStringLiteral("B.EMPRESA"), p);

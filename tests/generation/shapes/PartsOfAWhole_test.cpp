@@ -325,43 +325,15 @@ TEST(PartsOfAWhole, AnnexIPrintsTheWholesAsTheFilesSendThem)
     EXPECT_EQ(printed, expected);
 }
 
-namespace {
-
-// The month's check of the commitments against the ledger (V001) of entity
-// 1 in March: the commitments' total it prints and the ledger's, in cents
-// (-1 each when the two agree and it prints nothing).
-std::pair<qint64, qint64> v001(ShapeRun& run)
-{
-    auto dm = createGeneratorDataModule(2026, run.host());
-    gentest::ScriptedDialogs dialogs;
-    GeneratorContext context;
-    context.host = &run.host();
-    GeneratorDriver driver(*dm, context, dialogs);
-    driver.VerificarConsistencia(QStringLiteral("03"), QDate(2026, 3, 31), false, QStringLiteral("1"));
-    static const QRegularExpression v(
-        QStringLiteral("^V001: Total Empenhado R\\$ ([\\d.,]+) diverge do total da Conta Contábil 52292xx R\\$ ([\\d.,-]+)$"));
-    const auto cents = [](QString t) {
-        return Decimal::parse(t.remove(u'.').replace(u',', u'.')).value_or(Decimal()).rescaled(2).units();
-    };
-    for (const QString& line : driver.verificaMemo().lines()) {
-        const QRegularExpressionMatch m = v.match(line);
-        if (m.hasMatch())
-            return {cents(m.captured(1)), cents(m.captured(2))};
-    }
-    return {-1, -1};
-}
-
-} // namespace
-
 // V001 adds the month's commitments as the commitments file sends them,
 // each at the cent: three of 1.000,005 are 3.000,03 more, as Empenhos.txt
 // sends (their sum rounded once is 3.000,02).
 TEST(PartsOfAWhole, TheMonthsCheckAddsTheCommitmentsAsTheFileSendsThem)
 {
     ShapeRun run(2026);
-    const auto [before, ledgerBefore] = v001(run);
+    const auto [before, ledgerBefore] = monthsCommitmentsCheck(run);
     seedParts(run);
-    const auto [after, ledger] = v001(run);
+    const auto [after, ledger] = monthsCommitmentsCheck(run);
     ASSERT_GE(after, 0) << "V001 found nothing";
     EXPECT_EQ(after - (before >= 0 ? before : ledger), 300003);
     if (before >= 0) {

@@ -3,6 +3,8 @@
 #include "MoneyFiles.h"
 #include "CaseClock.h"
 
+#include "generation/GeneratorDriver.h"
+#include "generation/GeneratorTestSupport.h"
 #include "platform/db/Query.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QUuid>
 #include <map>
 #include <mutex>
@@ -389,6 +392,27 @@ qint64 fileCents(ShapeRun& run, const QString& writer, const QStringList& lines,
                      .rescaled(2)
                      .units();
     return total;
+}
+
+std::pair<qint64, qint64> monthsCommitmentsCheck(ShapeRun& run)
+{
+    auto dm = createGeneratorDataModule(run.year(), run.host());
+    gentest::ScriptedDialogs dialogs;
+    GeneratorContext context;
+    context.host = &run.host();
+    GeneratorDriver driver(*dm, context, dialogs);
+    driver.VerificarConsistencia(QStringLiteral("03"), QDate(run.year(), 3, 31), false, QStringLiteral("1"));
+    static const QRegularExpression v(QStringLiteral(
+        "^V001: Total Empenhado R\\$ ([\\d.,-]+) diverge do total da Conta Contábil 52292xx R\\$ ([\\d.,-]+)$"));
+    const auto cents = [](QString t) {
+        return Decimal::parse(t.remove(u'.').replace(u',', u'.')).value_or(Decimal()).rescaled(2).units();
+    };
+    for (const QString& line : driver.verificaMemo().lines()) {
+        const QRegularExpressionMatch m = v.match(line);
+        if (m.hasMatch())
+            return {cents(m.captured(1)), cents(m.captured(2))};
+    }
+    return {-1, -1};
 }
 
 } // namespace shapes

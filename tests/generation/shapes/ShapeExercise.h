@@ -123,4 +123,9 @@ private:
 // its record table adds up.
 qint64 fileCents(ShapeRun& run, const QString& writer, const QStringList& lines, const QString& field = QString());
 
+// The month's check of the commitments against the ledger (V001) of entity
+// 1 in March of the run's year: the commitments' total it prints and the
+// ledger's, in cents (-1 each when the two agree and it prints nothing).
+std::pair<qint64, qint64> monthsCommitmentsCheck(ShapeRun& run);
+
 } // namespace shapes

@@ -141,7 +141,7 @@ const char* const kSql2026 =
     "";
 
 // The payments of the period on the extra-budget allocations the file
-// sends ({MOVIMENTOS}; {CONDICAO}: the layout year's own conditions), and
+// sends ({MOVIMENTOS}; {CONDICAO_DOTACAO}: the layout year's own conditions), and
 // those whose allocation is not registered or cannot be placed (no entity's
 // or extra-budget register row, no mark of being sent), to be refused by
 // name ({NAO_RESTOS}: not the commitments carried over on deposits). They are
@@ -161,7 +161,7 @@ const char* const kPeriodsPayments =
     "  FROM (SELECT A.* FROM (SELECT P.PKEMP, P.NUMSUB, P.FICHA, P.CODIF, P.DATAE, P.VAPAG, P.ORDPG, P.ORDPGSEQ\n"
     "                           FROM CALCULA_SITUACAO(:DATAFINAL) P\n"
     "                          WHERE P.DATAE >= :DATAINICIAL AND P.DATAE < :DIASEGUINTE\n"
-    "                            AND P.VAPAG > 0{CONDICAO} AND {EMPENHO_PRESENTE}\n"
+    "                            AND P.VAPAG > 0 AND {EMPENHO_PRESENTE}\n"
     "                         UNION ALL\n"
     "{SEM_EMPENHO_MOVIMENTOS}) A\n"
     "          LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA\n"
@@ -308,7 +308,7 @@ const char* const kSql2020 =
     "                                  FROM CALCULA_SITUACAO(:FIMEXERCICIO) P\n"
     "                                 WHERE P.DATAE >= :DATAINICIAL AND P.DATAE < :DIASEGUINTE\n"
     "                                   AND P.VAPAG <> 0\n"
-    "                                   AND (P.FICHA > 7999 OR P.FICHA IS NULL) AND {EMPENHO_PRESENTE}\n"
+    "                                   AND {EMPENHO_PRESENTE}\n"
     "                                UNION ALL\n"
     "{SEM_EMPENHO_MOVIMENTOS}) P) M) S) A\n"
     "  LEFT JOIN DESSUB ON DESSUB.PKEMP = A.PKEMP AND DESSUB.NUMSUB = A.NUMSUB\n"
@@ -524,12 +524,11 @@ public:
         }
         if (m_e.sql != kSql2020) {
             s.fill(QStringLiteral("MOVIMENTOS"), QString::fromLatin1(kPeriodsPayments));
-            // 2026 sends the payments of every allocation but those of
-            // ledger account 3237; the years before, of allocations from 8000
-            // (a commitment that names none is kept, to be refused by name).
+            // 2026 leaves out the payments of allocations of ledger account
+            // 3237. An extra-budget allocation is one by its mark, whatever
+            // its number: one numbered below 8000 is sent as any other, never
+            // left out of every file.
             const bool in2026 = m_e.sql == kSql2026;
-            s.fill(QStringLiteral("CONDICAO"),
-                   QString::fromLatin1(in2026 ? "" : " AND (P.FICHA > 7999 OR P.FICHA IS NULL)"));
             s.fill(QStringLiteral("CONDICAO_DOTACAO"),
                    QString::fromLatin1(in2026 ? " AND NOT {CONTA_DE_DEPOSITOS:DESDIS}" : ""));
             s.fill(QStringLiteral("RECEITA_RELACIONADA"), QString::fromLatin1(kRelatedRevenue));

@@ -19,9 +19,7 @@ namespace {
 // The reversal movements of the period on extra-budget allocations, and
 // those whose allocation is not registered (refused by name), picked from
 // the host's procedure before their shares, the annulled share and the
-// commitment are joined ({MOVIMENTOS}; {CONDICAO}: allocations from 8000
-// on, and a commitment that names none, 2022 to 2025): with the
-// allocation's conditions among the main query's, where a missing
+// commitment are joined ({MOVIMENTOS}): with the allocation's conditions among the main query's, where a missing
 // allocation's row has to be let through, the
 // engine joined every payment movement of the period first. A reversal on
 // an extra-budget allocation that lacks its entity's or its extra-budget
@@ -40,7 +38,7 @@ namespace {
 const char* const kPeriodsReversals = R"SQL(  FROM (SELECT A.* FROM (SELECT P.PKEMP, P.NUMSUB, P.FICHA, P.CODIF, P.DATAE, P.VAPAG, P.ORDPG, P.ORDPGSEQ
                            FROM CALCULA_SITUACAO(:DATAFINAL) P
                           WHERE P.DATAE >= :DATAINICIAL AND P.DATAE < :DIASEGUINTE
-                            AND P.VAPAG < 0{CONDICAO} AND {EMPENHO_PRESENTE}
+                            AND P.VAPAG < 0 AND {EMPENHO_PRESENTE}
                          UNION ALL
 {SEM_EMPENHO_MOVIMENTOS}) A
           LEFT JOIN DESDIS ON DESDIS.FICHA = A.FICHA
@@ -74,7 +72,7 @@ SELECT DESDIS.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTL
 // not the 3237 ones either. A reversal of a payment that the expense file
 // never sent would stand alone, or be counted twice.
 
-// 2023 to 2025: the entity's table joined, allocations from 8000 on; the
+// 2023 to 2025: the entity's table joined; the
 // reason ({MOTIVO}) and the discount condition ({DESCONTO}) by year.
 const char* const kSql2023 = R"SQL(
 SELECT G.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, RP.VALOR*(-1) AS VALLCTO, RPA.ITEM AS ITEMANULADO, A.PKEMP, A.NUMSUB, RP.NEMPG, RP.ORDPG,
@@ -91,7 +89,6 @@ SELECT G.EMPRESA, RPA.ID AS NUMDESPESA, RP.ID AS NUMESTORNO, A.DATAE AS DTLCTO, 
   LEFT JOIN {REGISTRO:EXTRA} H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE
    AND A.VAPAG < 0
-   AND (A.FICHA > 7999 OR A.FICHA IS NULL)
    AND ({DOTACAO_EXTRA:DESDIS} OR DESDIS.FICHA IS NULL){DESCONTO}
    {ENTIDADES})SQL";
 
@@ -118,7 +115,6 @@ SELECT G.EMPRESA,
   LEFT JOIN {REGISTRO:EXTRA} H ON H.EXTRA = DESDIS.FICHA_EXTRA AND H.EMPRESA = G.EMPRESA
  WHERE A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE
    AND A.VAPAG < 0
-   AND (A.FICHA > 7999 OR A.FICHA IS NULL)
    AND ({DOTACAO_EXTRA:DESDIS} OR DESDIS.FICHA IS NULL)
    {ENTIDADES})SQL";
 
@@ -256,8 +252,6 @@ public:
         SqlText s(m_e.sql);
         if (m_e.sql != kSql2020) {
             s.fill(QStringLiteral("MOVIMENTOS"), QString::fromLatin1(kPeriodsReversals));
-            s.fill(QStringLiteral("CONDICAO"),
-                   QString::fromLatin1(m_e.sql == kSql2026 ? "" : " AND (P.FICHA > 7999 OR P.FICHA IS NULL)"));
             s.fill(QStringLiteral("ANULADA"), QString::fromLatin1(kAnnulledShare));
             s.fill(QStringLiteral("NAO_RESTOS"), notCarriedOverDeposit(QStringLiteral("DESDIS"), QStringLiteral("A.PKEMP")));
             s.fill(QStringLiteral("LACUNAS"),
