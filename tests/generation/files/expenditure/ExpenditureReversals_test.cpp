@@ -211,6 +211,23 @@ TEST(ExpenditureReversals, KeylessReversalShareNamedWithItsAmount)
     }
 }
 
+// A namespace of its own: the test program is compiled as one unit.
+namespace refusals {
+
+// The run logged one error row: of `id`, whose text holds `says` and ends
+// naming `amount` as kept out of the file.
+void expectOneRefusal(ExpenditureRun& run, const QString& id, const QString& says, const char* amount)
+{
+    const auto& rows = run.dm().errorLog().rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].id, id);
+    EXPECT_TRUE(rows[0].erro.contains(says)) << rows[0].erro.toStdString();
+    EXPECT_TRUE(rows[0].erro.endsWith(QStringLiteral("; VALOR FORA DO ARQUIVO: ") + QLatin1String(amount)))
+        << rows[0].erro.toStdString();
+}
+
+} // namespace refusals
+
 // The share of the reversing order 501 (which annuls 500) stored with a
 // positive 20,00 on 20/03: a reversal is negative, so it is neither the
 // reversal nor a payment. The day's run sent it as a payment of 20,00 while
@@ -228,14 +245,9 @@ TEST(ExpenditureReversals, AReversalShareStoredPositiveIsRefusedByTheDayAndTheMo
             run.exec(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET VALOR = 20.00 WHERE ITEM = 2"));
             run.dm().resetErrorLog();
             EXPECT_TRUE(run.run(QStringLiteral("GerarPagamentos")).isEmpty());
-            const auto& rows = run.dm().errorLog().rows();
-            ASSERT_EQ(rows.size(), 1u);
-            EXPECT_EQ(rows[0].id, QStringLiteral("PAGAMENTO: 123/3"));
-            EXPECT_TRUE(rows[0].erro.contains(QStringLiteral("É DA ORDEM DE PAGAMENTO 501, QUE ANULA A ORDEM 500, MAS "
-                                                             "TEM VALOR POSITIVO")))
-                << rows[0].erro.toStdString();
-            EXPECT_TRUE(rows[0].erro.endsWith(QStringLiteral("; VALOR FORA DO ARQUIVO: R$ 20,00")))
-                << rows[0].erro.toStdString();
+            refusals::expectOneRefusal(
+                run, QStringLiteral("PAGAMENTO: 123/3"),
+                QStringLiteral("É DA ORDEM DE PAGAMENTO 501, QUE ANULA A ORDEM 500, MAS TEM VALOR POSITIVO"), "R$ 20,00");
             EXPECT_FALSE(run.fileExists(QStringLiteral("Pagamentos.txt")));
             if (!day) {
                 // The payment's own share stands: without the wrong one the
@@ -319,15 +331,12 @@ TEST(ExpenditureLiquidations, ALiquidationBeyondItsCommitmentIsRefusedByItsAmoun
                 continue;
             }
             EXPECT_TRUE(lines.isEmpty());
-            ASSERT_EQ(rows.size(), 1u);
-            EXPECT_EQ(rows[0].id, QStringLiteral("LIQUIDAÇÃO: 123/1"));
-            EXPECT_TRUE(rows[0].erro.startsWith(QStringLiteral("A LIQUIDAÇÃO 123/1 DE 10/03/%1 PASSA DO VALOR EMPENHADO: "
-                                                               "O EMPENHO 123 TEM R$ 100,00 EMPENHADOS ATÉ O DIA E R$ "
-                                                               "150,00 LIQUIDADOS")
-                                                    .arg(year)))
-                << rows[0].erro.toStdString();
-            EXPECT_TRUE(rows[0].erro.endsWith(QStringLiteral("; VALOR FORA DO ARQUIVO: ") + QLatin1String(c.refused)))
-                << rows[0].erro.toStdString();
+            refusals::expectOneRefusal(run, QStringLiteral("LIQUIDAÇÃO: 123/1"),
+                                       QStringLiteral("A LIQUIDAÇÃO 123/1 DE 10/03/%1 PASSA DO VALOR EMPENHADO: O "
+                                                      "EMPENHO 123 TEM R$ 100,00 EMPENHADOS ATÉ O DIA E R$ 150,00 "
+                                                      "LIQUIDADOS")
+                                           .arg(year),
+                                       c.refused);
         }
     }
 }
@@ -351,15 +360,10 @@ TEST(ExpenditurePayments, APaymentBeforeItsLiquidationIsRefusedByItsAmount)
             run.exec(QStringLiteral("UPDATE DESSUB SET DATAE = '%1-03-16' WHERE PKEMP = 100 AND NUMSUB = 1").arg(year));
             run.dm().resetErrorLog();
             EXPECT_TRUE(run.run(QStringLiteral("GerarPagamentos")).isEmpty());
-            const auto& rows = run.dm().errorLog().rows();
-            ASSERT_EQ(rows.size(), 1u);
-            EXPECT_EQ(rows[0].id, QStringLiteral("PAGAMENTO: 123/1"));
-            EXPECT_TRUE(rows[0].erro.startsWith(QStringLiteral("O PAGAMENTO 123/1 DE 15/03/%1 É ANTERIOR À SUA "
-                                                               "LIQUIDAÇÃO, DE 16/03/%1")
-                                                    .arg(year)))
-                << rows[0].erro.toStdString();
-            EXPECT_TRUE(rows[0].erro.endsWith(QStringLiteral("; VALOR FORA DO ARQUIVO: R$ 1.000,00")))
-                << rows[0].erro.toStdString();
+            refusals::expectOneRefusal(
+                run, QStringLiteral("PAGAMENTO: 123/1"),
+                QStringLiteral("O PAGAMENTO 123/1 DE 15/03/%1 É ANTERIOR À SUA LIQUIDAÇÃO, DE 16/03/%1").arg(year),
+                "R$ 1.000,00");
         }
     }
 }
