@@ -181,13 +181,16 @@ private:
             return false;
         m_beyond.insert(chave);
         const QString nempg = row.value(QStringLiteral("NEMPG")).asString().trimmed();
+        // The amounts go in the solution: the error's text names only the
+        // amount it keeps out, once, as the log writes it.
         out.fail(QStringLiteral("LIQUIDAÇÃO: ") + liquidacao,
-                 QStringLiteral("A LIQUIDAÇÃO %1 DE %2 PASSA DO VALOR EMPENHADO: O EMPENHO %3 TEM %4 EMPENHADOS ATÉ "
-                                "O DIA E %5 LIQUIDADOS COM ESTA LIQUIDAÇÃO; O REGISTRO NÃO FOI GRAVADO")
-                     .arg(liquidacao, dia.toString(QStringLiteral("dd/MM/yyyy")), nempg,
-                          funcoes_tce::ValorEmReais(empenhado), funcoes_tce::ValorEmReais(liquidado.asDecimal())),
-                 QStringLiteral("CONFIRA O VALOR DA LIQUIDAÇÃO %1, OU REFORCE O EMPENHO %2 ANTES DE LIQUIDÁ-LO.")
-                     .arg(liquidacao, nempg),
+                 QStringLiteral("A LIQUIDAÇÃO %1 DE %2 PASSA DO VALOR EMPENHADO: COM ELA, O EMPENHO %3 TEM MAIS "
+                                "LIQUIDADO DO QUE EMPENHADO ATÉ O DIA; O REGISTRO NÃO FOI GRAVADO")
+                     .arg(liquidacao, dia.toString(QStringLiteral("dd/MM/yyyy")), nempg),
+                 QStringLiteral("CONFIRA O VALOR DA LIQUIDAÇÃO %1 (EMPENHADO ATÉ O DIA, COM REFORÇOS E ANULAÇÕES: "
+                                "%2; LIQUIDADO COM ELA: %3), OU REFORCE O EMPENHO %4 ANTES DE LIQUIDÁ-LO.")
+                     .arg(liquidacao, funcoes_tce::ValorEmReais(empenhado),
+                          funcoes_tce::ValorEmReais(liquidado.asDecimal()), nempg),
                  row.value(QStringLiteral("VADEM")).asDecimal());
         out.skip();
         return true;

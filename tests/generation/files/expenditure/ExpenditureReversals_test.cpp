@@ -332,11 +332,13 @@ TEST(ExpenditureLiquidations, ALiquidationBeyondItsCommitmentIsRefusedByItsAmoun
             }
             EXPECT_TRUE(lines.isEmpty());
             refusals::expectOneRefusal(run, QStringLiteral("LIQUIDAÇÃO: 123/1"),
-                                       QStringLiteral("A LIQUIDAÇÃO 123/1 DE 10/03/%1 PASSA DO VALOR EMPENHADO: O "
-                                                      "EMPENHO 123 TEM R$ 100,00 EMPENHADOS ATÉ O DIA E R$ 150,00 "
-                                                      "LIQUIDADOS")
+                                       QStringLiteral("A LIQUIDAÇÃO 123/1 DE 10/03/%1 PASSA DO VALOR EMPENHADO: COM "
+                                                      "ELA, O EMPENHO 123 TEM MAIS LIQUIDADO DO QUE EMPENHADO")
                                            .arg(year),
                                        c.refused);
+            EXPECT_TRUE(rows[0].solucao.contains(QStringLiteral("EMPENHADO ATÉ O DIA, COM REFORÇOS E ANULAÇÕES: R$ "
+                                                                "100,00; LIQUIDADO COM ELA: R$ 150,00")))
+                << rows[0].solucao.toStdString();
         }
     }
 }
