@@ -20,6 +20,17 @@
 // given is its own whole (its amount at the cent). An amount without parts
 // of a cent is sent as stored. A text adds such amounts as it adds any
 // amount at the cent: SUM({PARCELA:A,RATEIO_PAGAMENTO}).
+//
+// A reversal takes back what the part it reverses was sent as, never a cent
+// more or less: {PARCELA_ESTORNADA:A,TABLE} is the amount (negative) of the
+// reversal row A as the court is told it. The part is the liquidation the
+// reversal names (NUMSUBA), or the shares of its commitment paid by the
+// order the reversal's order annuls; its reversals, in order of their date
+// and key, take back at the cent what the part was sent as less what
+// remains of it at the cent (two shares of 500,0025 sent as 500,00 and
+// 500,01: the first reversed whole is 500,00, where the whole's running
+// total made it 500,01). A reversal that names no part is a part of its
+// whole ({PARCELA}).
 
 // A table whose rows are parts of a whole: the row's amount, the column that
 // names its whole, its date and its key (unique within the whole), by which
@@ -36,3 +47,5 @@ struct PartsOfAWhole {
 const std::map<QString, PartsOfAWhole>& partsOfWholes();
 // The piece {PARCELA:alias,table}, for a text built in code.
 QString partAsSent(const QString& alias, const QString& table);
+// The piece {PARCELA_ESTORNADA:alias,table}.
+QString reversalAsSent(const QString& alias, const QString& table);

@@ -146,6 +146,12 @@ QString cashAccount(const QString& alias)
     return ledgerAccountOf(alias, "3111");
 }
 
+QString reversalOrder(const QString& alias)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM ORDPAG OE_ WHERE OE_.ORDPG = %1.ORDPG AND COALESCE(OE_.ORDPG_ANULA, 0) <> 0)")
+        .arg(alias);
+}
+
 QString depositsLedgerAccount(const QString& alias)
 {
     return ledgerAccountOf(alias, "3237");
@@ -394,6 +400,44 @@ QString partAsSent(const QString& alias, const QString& table)
         .arg(before, alias, p.amount, table, p.whole, p.date, p.key);
 }
 
+QString reversalAsSent(const QString& alias, const QString& table)
+{
+    const auto it = partsOfWholes().find(table);
+    if (it == partsOfWholes().end())
+        throw std::invalid_argument("the rows of " + table.toStdString() + " are not parts of a whole");
+    const PartsOfAWhole& p = it->second;
+    // The part a reversal row reverses (alias P_) and the reversals of that
+    // part before the row (alias E_): a liquidation reversal names the
+    // liquidation it reverses (NUMSUBA); a payment share reverses the
+    // shares of its commitment paid by the order its own order annuls.
+    QString part;
+    QString earlier;
+    if (table == QLatin1String("RATEIO_PAGAMENTO")) {
+        const auto annulled = [](const QString& share) {
+            return QStringLiteral("(SELECT MIN(O_.ORDPG_ANULA) FROM ORDPAG O_ WHERE O_.ORDPG = %1.ORDPG)").arg(share);
+        };
+        part = QStringLiteral("P_.PKEMP = %1.PKEMP AND P_.VALOR > 0 AND P_.ORDPG = %2").arg(alias, annulled(alias));
+        earlier = QStringLiteral("E_.PKEMP = %1.PKEMP AND E_.VALOR < 0 AND %2 = %3").arg(alias, annulled(QStringLiteral("E_")),
+                                                                                        annulled(alias));
+    } else {
+        part = QStringLiteral("P_.PKEMP = %1.PKEMP AND P_.NUMSUB = %1.NUMSUBA AND P_.VADEM > 0").arg(alias);
+        earlier = QStringLiteral("E_.PKEMP = %1.PKEMP AND E_.NUMSUBA = %1.NUMSUBA AND E_.VADEM < 0").arg(alias);
+    }
+    earlier += QStringLiteral(" AND (E_.%2 + 0 < %1.%2 OR (E_.%2 + 0 = %1.%2 AND E_.%3 + 0 < %1.%3))")
+                   .arg(alias, p.date, p.key);
+    const QString v = QStringLiteral("(SELECT SUM(P_.%1) FROM %2 P_ WHERE %3)").arg(p.amount, table, part);
+    const QString sent = QStringLiteral("(SELECT SUM(%1) FROM %2 P_ WHERE %3)")
+                             .arg(partAsSent(QStringLiteral("P_"), table), table, part);
+    const QString before = QStringLiteral("(SELECT COALESCE(SUM(-E_.%1), 0) FROM %2 E_ WHERE %3)").arg(p.amount, table, earlier);
+    // What the reversals of the part have taken back at the cent, up to the
+    // row and before it: what the part was sent as, less what remains of it
+    // at the cent (nothing before its first reversal). A reversal of a part
+    // whole takes back what the part was sent as.
+    const QString upTo = QStringLiteral("(%1 - ROUND(%2 - %3 + %4.%5, 2))").arg(sent, v, before, alias, p.amount);
+    const QString upToBefore = QStringLiteral("IIF(%1 = 0, 0, %2 - ROUND(%3 - %1, 2))").arg(before, sent, v);
+    return QStringLiteral("IIF(%1 IS NULL, %2, -(%3 - %4))").arg(v, partAsSent(alias, table), upTo, upToBefore);
+}
+
 namespace {
 
 // A payment share of a movement the host's procedure gives one row per day
@@ -439,6 +483,7 @@ const RulePiece kRulePieces[] = {
     {"CONTA_DE_RESTOS", carriedOverLedgerAccount, nullptr},
     {"CONTA_CAIXA", cashAccount, nullptr},
     {"CONTA_DE_DEPOSITOS", depositsLedgerAccount, nullptr},
+    {"ORDEM_DE_ESTORNO", reversalOrder, nullptr},
     {"LINHA_DE_EMPENHO_DO_EXERCICIO", exerciseCommitmentRow, nullptr},
     {"REGISTRO", registerOnce, nullptr},
     {"DOTACAO_SEM_PROCESSAMENTO", appropriationWithoutProcessing, nullptr},
@@ -448,6 +493,7 @@ const RulePiece kRulePieces[] = {
     {"LEI_DO_ORCAMENTO", budgetLaw, nullptr},
     {"LEI_SEM_TIPO", lawWithoutKind, nullptr},
     {"PARCELA", nullptr, partAsSent},
+    {"PARCELA_ESTORNADA", nullptr, reversalAsSent},
     {"PARCELA_DO_MOVIMENTO", nullptr, shareOfDaysMovement},
     {"ABERTA_NO_PERIODO", openAtPeriodEnd, nullptr},
 };

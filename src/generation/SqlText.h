@@ -237,6 +237,13 @@ struct SqlText {
 //    stands was cash in one text and a bank in the next, and a cash
 //    discount share, which is no payment, went to the court as a bank's
 //    payment. isCashLedgerAccount is the same rule for a value read.
+//  - {ORDEM_DE_ESTORNO:A}: the payment share A (RATEIO_PAGAMENTO) is of a
+//    payment order that annuls another (its ORDPAG row names the order it
+//    annuls, ORDPG_ANULA, not NULL nor 0): a reversal. Never NULL: a share
+//    of no order, or of one missing, is not. A reversal share is negative;
+//    one stored with a positive amount is not a payment, and the payments
+//    file refuses it by its amount in every run (a day's run sent it as a
+//    payment while the month's refused it).
 //  - {CONTA_DE_DEPOSITOS:B}: the appropriation B's ledger account is of the
 //    3237 accounts (the deposits), read as {CONTA_DE_RESTOS} reads one.
 //  - {DOTACAO_SEM_CONTA_CONTABIL:B}: DOTACAO_SEM_CONTA_CONTABIL of an
@@ -260,6 +267,10 @@ struct SqlText {
 //    (a liquidation or payment share of its commitment), as the court is
 //    told it: the whole's running total at the cent after the row less the
 //    running total before it (generation/PartsOfWholes.h).
+//  - {PARCELA_ESTORNADA:A,TABLE}: the amount of the reversal row A of
+//    TABLE (a liquidation reversal, a negative payment share) as the court
+//    is told it: what the part it reverses was sent as, taken back at the
+//    cent (generation/PartsOfWholes.h); {PARCELA} when it names no part.
 //  - {PARCELA_DO_MOVIMENTO:RP,A}: the payment share RP (RATEIO_PAGAMENTO)
 //    is one of the movement A the host's procedure gives one row per day of
 //    an order: its commitment, liquidation and order alike, NULL-safe, and

@@ -45,9 +45,12 @@ QString TdmAnexoEmpenhos::valoresDosEmpenhos(bool comSaldoDoHost)
                           " CAST(0 AS NUMERIC(18,2)) AS LIQUIDADO, CAST(0 AS NUMERIC(18,2)) AS PAGO%2"
                           " FROM DESPES Y LEFT JOIN DESPES O ON O.PKEMP = Y.PKEMPA WHERE Y.DATAE < :DIA_SEGUINTE%3")
                .arg(dono, doHost, doExercicio("Y.DATAE"));
-    sql += QStringLiteral(" UNION ALL SELECT %1, 0, 0, {PARCELA:T,VIEWLIQ}, 0%2 FROM VIEWLIQ T%3 WHERE T.DATAE < :DIA_SEGUINTE%4")
+    // A reversal at what the files send it as: what its part was sent as.
+    sql += QStringLiteral(" UNION ALL SELECT %1, 0, 0, IIF(T.VADEM < 0, {PARCELA_ESTORNADA:T,VIEWLIQ}, {PARCELA:T,VIEWLIQ}),"
+                          " 0%2 FROM VIEWLIQ T%3 WHERE T.DATAE < :DIA_SEGUINTE%4")
                .arg(dono, doHost, movimento, doExercicio("T.DATAE"));
-    sql += QStringLiteral(" UNION ALL SELECT %1, 0, 0, 0, {PARCELA:T,RATEIO_PAGAMENTO}%2 FROM RATEIO_PAGAMENTO T%3 WHERE T.DTLAN < :DIA_SEGUINTE%4")
+    sql += QStringLiteral(" UNION ALL SELECT %1, 0, 0, 0, IIF(T.VALOR < 0, {PARCELA_ESTORNADA:T,RATEIO_PAGAMENTO},"
+                          " {PARCELA:T,RATEIO_PAGAMENTO})%2 FROM RATEIO_PAGAMENTO T%3 WHERE T.DTLAN < :DIA_SEGUINTE%4")
                .arg(dono, doHost, movimento, doExercicio("T.DTLAN"));
     sql += QStringLiteral(" UNION ALL SELECT Y.PKEMP, 0, 0, 0, 0%1 FROM DESPES Y WHERE Y.PKEMPA IS NOT NULL AND %2"
                           " AND Y.VADEM > 0 AND Y.DATAE < :DIA_SEGUINTE%3")

@@ -17,4 +17,9 @@ QString liquidatedMark(const DbValue& dtliq)
     return ValidaData(dtliq.asDate()) ? QStringLiteral("S") : QStringLiteral("N");
 }
 
+bool nothingAtTheCent(const DbValue& valor)
+{
+    return !valor.isNull() && Arredonda(valor.asDecimal(), 2).isZero();
+}
+
 } // namespace CancellationRules

@@ -14,5 +14,11 @@ namespace CancellationRules {
 QString reason(const QString& produ);
 // "S" when the cancelled commitment has a liquidation date, else "N".
 QString liquidatedMark(const DbValue& dtliq);
+// A cancellation of less than half a cent (0,0049, as a host keeping four
+// decimals may hold one) is a whole that is nothing at the cent, the only
+// amount the court is told: a record of 0,00 cancels nothing, so it is left
+// out, as a payment whose total is 0,00 at the cent is. The money at the
+// cent is whole all the same.
+bool nothingAtTheCent(const DbValue& valor);
 
 } // namespace CancellationRules

@@ -6,6 +6,7 @@
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/Fields.h"
 #include "platform/db/Query.h"
+#include "platform/text/BrazilianFormat.h"
 
 namespace bank {
 
@@ -111,6 +112,23 @@ void refuseBalanceWithoutRegister(const Query& row, RowOutcome& out, const QStri
                  valor);
     else
         MissingRegisters::refuse(row, out, id, movimento, valor);
+}
+
+void refuseAccountRegisteredLater(RowOutcome& out, const QString& conta, const QString& movimento,
+                                  const QString& aConta, const QDate& cadastradaEm, const QString& tem, bool varios,
+                                  const Decimal& valor, const QString& id)
+{
+    out.fail(id.isEmpty() ? QStringLiteral("CONTA: ") + conta : id,
+             QStringLiteral("%1: %2 FOI CADASTRADA EM %3, DEPOIS DO FIM DO PERÍODO, E AINDA NÃO FOI ENVIADA NO "
+                            "CADASTRO DE CONTAS BANCÁRIAS; %4")
+                 .arg(movimento, aConta, BrazilianFormat::date(cadastradaEm),
+                      varios ? QStringLiteral("OS REGISTROS NÃO FORAM GRAVADOS")
+                             : QStringLiteral("O REGISTRO NÃO FOI GRAVADO")),
+             QStringLiteral("CORRIJA A DATA DE CADASTRO DA CONTA BANCÁRIA %1 (ELA TEM %2) E GERE O CADASTRO DE "
+                            "CONTAS BANCÁRIAS DO PERÍODO EM QUE ELA FOI ABERTA.")
+                 .arg(conta, tem),
+             valor);
+    out.skip();
 }
 
 QString text(const DbValue& v)

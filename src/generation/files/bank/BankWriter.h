@@ -4,6 +4,7 @@
 #include "generation/RecordLayout.h"
 #include "platform/text/Decimal.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -61,6 +62,18 @@ void refuseAccountOfTwoTypes(const std::map<QString, QString>& twoTypes, std::se
 extern const char* const kBalanceWithoutDetail;
 void refuseBalanceWithoutRegister(const Query& row, RowOutcome& out, const QString& conta, const Decimal& valor,
                                   const QString& saldo, const char* withoutDetail = kBalanceWithoutDetail);
+
+// An account registered after the period's last day (DESCON.DT_INSERIR):
+// the court is told of an account by the register of the period it was
+// entered in, so no money of an earlier period can go under it, in any
+// bank file. `movimento` names what is refused ("O SALDO DA CONTA BANCÁRIA
+// 77 EM 31/03/2026"), `aConta` the account as the text says it ("A
+// CONTA", "A CONTA DE DESTINO 88"), `tem` what the account has in the
+// period ("SALDO NA CONCILIAÇÃO DE 31/03/2026"); `varios`: the refusal
+// keeps several records out. The file is refused with the amount named.
+void refuseAccountRegisteredLater(RowOutcome& out, const QString& conta, const QString& movimento,
+                                  const QString& aConta, const QDate& cadastradaEm, const QString& tem, bool varios,
+                                  const Decimal& valor, const QString& id = QString());
 
 // A column's text, empty when NULL.
 QString text(const DbValue& v);

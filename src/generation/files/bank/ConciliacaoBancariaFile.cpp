@@ -200,16 +200,10 @@ void ConciliacaoBancariaFile::checkRow(const Query& row, RowOutcome& out)
         // the file is refused instead of sent without them.
         const QString conta = row.value(QStringLiteral("CONTA_ITENS")).asString().trimmed();
         const QString dia = BrazilianFormat::date(run().dataFinal);
-        out.skip();
-        out.fail(QStringLiteral("CONTA: ") + conta,
-                 QStringLiteral("OS ITENS PENDENTES DA CONCILIAÇÃO DA CONTA BANCÁRIA %1 EM %2: A CONTA FOI CADASTRADA "
-                                "EM %3, DEPOIS DO FIM DO PERÍODO, E AINDA NÃO FOI ENVIADA NO CADASTRO DE CONTAS "
-                                "BANCÁRIAS; OS REGISTROS NÃO FORAM GRAVADOS")
-                     .arg(conta, dia, BrazilianFormat::date(row.value(QStringLiteral("CADASTRADA_EM")).asDate())),
-                 QStringLiteral("CORRIJA A DATA DE CADASTRO DA CONTA BANCÁRIA %1 (ELA TEM ITENS NA CONCILIAÇÃO DE "
-                                "%2) E GERE O CADASTRO DE CONTAS BANCÁRIAS DO PERÍODO EM QUE ELA FOI ABERTA.")
-                     .arg(conta, dia),
-                 row.value(QStringLiteral("VALOR_ITENS")).asDecimal());
+        refuseAccountRegisteredLater(
+            out, conta, QStringLiteral("OS ITENS PENDENTES DA CONCILIAÇÃO DA CONTA BANCÁRIA %1 EM %2").arg(conta, dia),
+            QStringLiteral("A CONTA"), row.value(QStringLiteral("CADASTRADA_EM")).asDate(),
+            QStringLiteral("ITENS NA CONCILIAÇÃO DE ") + dia, true, row.value(QStringLiteral("VALOR_ITENS")).asDecimal());
         return;
     }
     if (especie == kItemsOfClosedAccount || especie == kItemsOfClosedDetails) {

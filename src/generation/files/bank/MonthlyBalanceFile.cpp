@@ -184,6 +184,13 @@ constexpr int kBalanceOfClosedAccount = 5;
 // open account whose details are all closed has no type to be written
 // with, and is refused by its account and amount as a closed one is.
 constexpr int kBalanceOfClosedDetails = 6;
+// The balance of an account registered after the period's last day
+// (DT_INSERIR; one without the date is the period's): the court has not
+// been told of the account by the period's register, so its balance has no
+// account to go under. Refused by the account, the day it was registered
+// and its amount, as the reconciliation refuses its items, whether it is a
+// bank or a cash account.
+constexpr int kBalanceOfLaterAccount = 7;
 
 // The statement balance lines of the host's reconciliation (A), each with
 // what it belongs to. A bank account's line is repeated for each of its
@@ -211,10 +218,11 @@ constexpr int kBalanceOfClosedDetails = 6;
 const char* const kMonthlySql = R"SQL(
 SELECT K.ESPECIE,
        IIF(K.ESPECIE IN ({SEM_CONTA}, {SEM_CONTA_CONTABIL}, {DE_NENHUMA_ENTIDADE}, {ENCERRADA},
-                         {DETALHES_ENCERRADOS}),
+                         {DETALHES_ENCERRADOS}, {CADASTRADA_DEPOIS}),
            CAST(COALESCE(K.CONTA, K.CONTA_A) AS VARCHAR(20)), NULL) AS CONTA_SALDO,
        IIF(K.ESPECIE = {DE_NENHUMA_ENTIDADE}, K.EMPRESA, NULL) AS EMPRESA_SALDO,
        IIF(K.ESPECIE = {ENCERRADA}, K.DATA_ENCERRA, NULL) AS ENCERRADA_EM,
+       IIF(K.ESPECIE = {CADASTRADA_DEPOIS}, CAST(K.DT_INSERIR AS DATE), NULL) AS CADASTRADA_EM,
        IIF(K.ESPECIE = {SEM_CONTA} AND K.CONTA IS NULL, CAST(K.CONTA_A AS VARCHAR(20)), NULL) AS SEM_CONTA,
        IIF(K.ESPECIE = {SEM_CONTA} AND K.CONTA IS NOT NULL, CAST(K.CONTA AS VARCHAR(20)), NULL) AS SEM_DETALHE,
        {EMPRESA_DO_REGISTRO},
@@ -228,6 +236,8 @@ SELECT K.ESPECIE,
        CAST(SUM(ROUND(K.SALDO, 2)) AS NUMERIC(18,2)) AS SOMA
   FROM (SELECT CASE WHEN B.CONTA IS NULL THEN {SEM_CONTA}
                     WHEN {CONTA_CONTABIL_NAO_INFORMADA:B} THEN {SEM_CONTA_CONTABIL}
+                    WHEN B.DT_INSERIR >= :DIASEGUINTE AND NOT {SEM_ENTIDADE}
+                         AND ({CONTA_CAIXA:B} OR {ABERTA_NO_PERIODO:B}) THEN {CADASTRADA_DEPOIS}
                     WHEN {CONTA_CAIXA:B}
                     THEN CASE WHEN {SEM_ENTIDADE} THEN {DE_NENHUMA_ENTIDADE} ELSE {CAIXA} END
                     WHEN {ABERTA_NO_PERIODO:B}
@@ -238,16 +248,16 @@ SELECT K.ESPECIE,
                          END
                     ELSE {ENCERRADA}
                END AS ESPECIE,
-               A.CONTA AS CONTA_A, A.SALDO, B.EMPRESA, B.CONTA, B.DATA_ENCERRA, B.AGENCIA, B.BANCO, {TIPO} AS TIPOCONTA,
+               A.CONTA AS CONTA_A, A.SALDO, B.EMPRESA, B.CONTA, B.DATA_ENCERRA, B.DT_INSERIR, B.AGENCIA, B.BANCO, {TIPO} AS TIPOCONTA,
                {FONTE_DETALHE}, {CNPJ_DETALHE}
           FROM (SELECT DISTINCT CONTA, GRUPO, SALDO FROM CONCILIA(:DATAFINAL) WHERE GRUPO = 0) A
           LEFT JOIN DESCON B ON B.CONTA = A.CONTA{CADASTROS}
           LEFT JOIN DESCON_DETALHE W ON W.CONTA = B.CONTA AND {ABERTA_NO_PERIODO:B} AND NOT {CONTA_CAIXA:B}
                 AND NOT {CONTA_CONTABIL_NAO_INFORMADA:B}
-                AND NOT {SEM_ENTIDADE}{DETALHES_ABERTOS}{UM_POR_TIPO}
+                AND NOT {SEM_ENTIDADE} AND (B.DT_INSERIR IS NULL OR B.DT_INSERIR < :DIASEGUINTE){DETALHES_ABERTOS}{UM_POR_TIPO}
          WHERE A.GRUPO = 0 AND (B.CONTA IS NULL OR {SEM_ENTIDADE} OR (1 = 1{ENTIDADES}))) K
  WHERE K.ESPECIE IS NOT NULL
- GROUP BY ESPECIE, CONTA_SALDO, EMPRESA_SALDO, ENCERRADA_EM, SEM_CONTA, SEM_DETALHE, EMPRESA, CONTA, AGENCIA, BANCO, TIPOCONTA,
+ GROUP BY ESPECIE, CONTA_SALDO, EMPRESA_SALDO, ENCERRADA_EM, CADASTRADA_EM, SEM_CONTA, SEM_DETALHE, EMPRESA, CONTA, AGENCIA, BANCO, TIPOCONTA,
           FONGRUPO, FONCODIGO, CAIXA_FONGRUPO, CAIXA_FONCODIGO, CGCEMP, CGCFDO{GRUPO_VALOR}
  ORDER BY ESPECIE, CONTA_SALDO, EMPRESA, CONTA, AGENCIA, BANCO, FONGRUPO, FONCODIGO)SQL";
 
@@ -319,7 +329,8 @@ SqlText MonthlyBalanceFile::recordSource() const
                   {"SEM_CONTA_CONTABIL", kBalanceWithoutLedgerAccount},
                   {"DE_NENHUMA_ENTIDADE", kBalanceWithoutEntity},
                   {"ENCERRADA", kBalanceOfClosedAccount},
-                  {"DETALHES_ENCERRADOS", kBalanceOfClosedDetails}});
+                  {"DETALHES_ENCERRADOS", kBalanceOfClosedDetails},
+                  {"CADASTRADA_DEPOIS", kBalanceOfLaterAccount}});
     t.fillEntities(QStringLiteral("ENTIDADES"), QStringLiteral("B"), run());
     t.bindPeriod(run());
     return t;
@@ -378,6 +389,12 @@ void MonthlyBalanceFile::checkRow(const Query& row, RowOutcome& out)
                                 "CADASTRO DE ENTIDADES; O REGISTRO NÃO FOI GRAVADO")
                      .arg(conta, empresa.isEmpty() ? QStringLiteral("(NÃO INFORMADA)") : empresa),
                  QStringLiteral("CADASTRE A ENTIDADE, OU INFORME UMA ENTIDADE CADASTRADA NA CONTA BANCÁRIA %1.").arg(conta), valor);
+    } else if (especie == kBalanceOfLaterAccount) {
+        const QString dia = BrazilianFormat::date(run().dataFinal);
+        refuseAccountRegisteredLater(out, conta,
+                                     QStringLiteral("O SALDO DA CONTA BANCÁRIA %1 EM %2").arg(conta, dia),
+                                     QStringLiteral("A CONTA"), row.value(QStringLiteral("CADASTRADA_EM")).asDate(),
+                                     QStringLiteral("SALDO NA CONCILIAÇÃO DE ") + dia, false, valor);
     } else if (especie == kBalanceOfClosedAccount) {
         const QString dia = BrazilianFormat::date(row.value(QStringLiteral("ENCERRADA_EM")).asDate());
         out.fail(QStringLiteral("CONTA: ") + conta,

@@ -71,14 +71,20 @@ SqlText MovimentacaoEntreContasFile::recordSource() const
     // account missing (SEM_CONTA_ORIGEM, SEM_CONTA_DESTINO), so that it is
     // refused instead of left out. The run is chosen by the origin's
     // entity; an origin that is not registered, or names no entity, has
-    // none, and every run names it (SEM_ENTIDADE).
+    // none, and every run names it (SEM_ENTIDADE). An account registered
+    // after the period's last day (DT_INSERIR) is not yet in the court's
+    // register: the transfer names the day (ORIGEM_CADASTRADA_EM,
+    // DESTINO_CADASTRADA_EM) and is refused.
     SqlText t(QStringLiteral(
         "SELECT DO.EMPRESA, T.NTRANSF, T.DTLAN, T.VALOR, DO.BANCO BANCO_O, DO.AGENCIA AGENCIA_O,"
         " RIGHT('0000000000000'||DO.CONTA,13) AS CONTA_O, {TIPOO} AS TIPO_O,"
         " DD.BANCO BANCO_D, DD.AGENCIA AGENCIA_D, RIGHT('0000000000000'||DD.CONTA,13) AS CONTA_D, {TIPOD} AS TIPO_D,"
         " IIF(DO.CONTA IS NULL, COALESCE(T.CONTAORIGEM, ''), NULL) AS SEM_CONTA_ORIGEM,"
         " IIF(DD.CONTA IS NULL, COALESCE(T.CONTADESTINO, ''), NULL) AS SEM_CONTA_DESTINO,"
-        " IIF(DO.CONTA IS NOT NULL AND DO.EMPRESA IS NULL, '', NULL) AS SEM_ENTIDADE"
+        " IIF(DO.CONTA IS NOT NULL AND DO.EMPRESA IS NULL, '', NULL) AS SEM_ENTIDADE,"
+        " T.CONTAORIGEM, T.CONTADESTINO,"
+        " IIF(DO.DT_INSERIR >= :DIASEGUINTE, CAST(DO.DT_INSERIR AS DATE), NULL) AS ORIGEM_CADASTRADA_EM,"
+        " IIF(DD.DT_INSERIR >= :DIASEGUINTE, CAST(DD.DT_INSERIR AS DATE), NULL) AS DESTINO_CADASTRADA_EM"
         " FROM TRANSFERENCIA T LEFT JOIN DESCON DO ON DO.CONTA = T.CONTAORIGEM"
         " LEFT JOIN DESCON DD ON DD.CONTA = T.CONTADESTINO"
         " WHERE (T.VALOR <> 0){ENTIDADES} AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE)"
@@ -103,9 +109,29 @@ void MovimentacaoEntreContasFile::checkRow(const Query& row, RowOutcome& out)
 {
     const QString numero = text(row.value(QStringLiteral("NTRANSF"))).trimmed();
     const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
-    MissingRegisters::refuse(row, out, QStringLiteral("TRANSFERÊNCIA: ") + numero,
-                             QStringLiteral("A TRANSFERÊNCIA %1 DE %2").arg(numero, data),
-                             row.value(QStringLiteral("VALOR")).asDecimal());
+    const QString id = QStringLiteral("TRANSFERÊNCIA: ") + numero;
+    const QString movimento = QStringLiteral("A TRANSFERÊNCIA %1 DE %2").arg(numero, data);
+    const Decimal valor = row.value(QStringLiteral("VALOR")).asDecimal();
+    if (MissingRegisters::refuse(row, out, id, movimento, valor))
+        return;
+    // An account the court is not yet told of: the transfer has no account
+    // to go from or to, and is refused by its number and amount.
+    const struct {
+        const char* column;
+        const char* account;
+        const char* role;
+    } ends[] = {{"ORIGEM_CADASTRADA_EM", "CONTAORIGEM", "DE ORIGEM"}, {"DESTINO_CADASTRADA_EM", "CONTADESTINO", "DE DESTINO"}};
+    for (const auto& end : ends) {
+        const DbValue& cadastrada = row.value(QString::fromLatin1(end.column));
+        if (cadastrada.isNull())
+            continue;
+        const QString conta = text(row.value(QString::fromLatin1(end.account))).trimmed();
+        refuseAccountRegisteredLater(out, conta, movimento,
+                                     QStringLiteral("A CONTA BANCÁRIA %1 %2").arg(QLatin1String(end.role), conta),
+                                     cadastrada.asDate(), QStringLiteral("A TRANSFERÊNCIA %1").arg(numero), false,
+                                     valor, id);
+        return;
+    }
 }
 
 } // namespace bank

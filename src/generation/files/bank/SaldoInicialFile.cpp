@@ -64,7 +64,10 @@ const RecordLayout& SaldoInicialFile::record() const
 // day's. An account opened after the run's period is not open in it, but
 // one whose opening date is of a later exercise while this exercise's
 // database holds its opening balance is a date mistyped: its balance is
-// refused by name and amount, never left out of every run.
+// refused by name and amount, never left out of every run. An account
+// registered after the period's last day (DT_INSERIR) is not yet in the
+// court's register: its balance is refused by the account, the day and the
+// amount, as every bank file refuses such an account's money.
 namespace {
 // The kinds of a group of details (ESPECIE), in the order the file takes
 // them.
@@ -85,6 +88,7 @@ SELECT K.ESPECIE,
        IIF(K.ESPECIE = {SEM_CONTA}, CAST(K.CONTA_W AS VARCHAR(20)), NULL) AS SEM_CONTA,
        IIF(K.ESPECIE = {RECUSADA} AND {CONTA_CONTABIL_NAO_INFORMADA:K}, 1, 0) AS SEM_BALCO,
        IIF(K.ESPECIE = {RECUSADA}, K.ABERTURA_POSTERIOR, NULL) AS ABERTURA_POSTERIOR,
+       IIF(K.ESPECIE = {RECUSADA}, K.CADASTRADA_EM, NULL) AS CADASTRADA_EM,
        IIF(K.ESPECIE = {RECUSADA} AND K.EMPRESA_E IS NULL, COALESCE(CAST(K.EMPRESA AS VARCHAR(20)), ''), NULL)
            AS SEM_ENTIDADE,
        IIF(K.ESPECIE = {BANCO}, K.CONTA, IIF(K.ESPECIE = {CAIXA}, CAST('000000000000' AS VARCHAR(12)), NULL)) AS CONTA,
@@ -93,17 +97,20 @@ SELECT K.ESPECIE,
   FROM (SELECT CASE WHEN A.CONTA IS NULL THEN {SEM_CONTA}
                     WHEN {CONTA_CONTABIL_NAO_INFORMADA:A} OR {SEM_ENTIDADE} THEN {RECUSADA}
                     WHEN A.DTLAN >= :INICIOSEGUINTE THEN {RECUSADA}
+                    WHEN A.DT_INSERIR >= :DIASEGUINTE THEN {RECUSADA}
                     WHEN {CONTA_CAIXA:A} THEN {CAIXA}
                     ELSE {BANCO} END AS ESPECIE,
                W.CONTA AS CONTA_W, W.SALDOINICIAL, A.EMPRESA, A.CONTA, A.AGENCIA, A.BANCO, A.BALCO,
                IIF(A.DTLAN >= :INICIOSEGUINTE, CAST(A.DTLAN AS DATE), NULL) AS ABERTURA_POSTERIOR,
+               CASE WHEN {CONTA_CONTABIL_NAO_INFORMADA:A} OR {SEM_ENTIDADE} OR A.DTLAN >= :INICIOSEGUINTE THEN NULL
+                    WHEN A.DT_INSERIR >= :DIASEGUINTE THEN CAST(A.DT_INSERIR AS DATE) END AS CADASTRADA_EM,
                {TIPO} AS TIPOCONTA, {EMPRESA_E} AS EMPRESA_E{CNPJ_DETALHE}
           FROM DESCON_DETALHE W
           LEFT JOIN DESCON A ON A.CONTA = W.CONTA{CADASTROS}
          WHERE A.CONTA IS NULL
             OR ((A.DTLAN IS NULL OR A.DTLAN < :DIASEGUINTE OR A.DTLAN >= :INICIOSEGUINTE)
                 AND {ABERTA_NO_PERIODO:A} AND ({SEM_ENTIDADE} OR (1 = 1{ENTIDADES})))) K
- GROUP BY ESPECIE, CONTA_SALDO, SEM_CONTA, SEM_BALCO, ABERTURA_POSTERIOR, SEM_ENTIDADE, CONTA, {GRUPO_DO_REGISTRO}
+ GROUP BY ESPECIE, CONTA_SALDO, SEM_CONTA, SEM_BALCO, ABERTURA_POSTERIOR, CADASTRADA_EM, SEM_ENTIDADE, CONTA, {GRUPO_DO_REGISTRO}
  ORDER BY ESPECIE, CONTA_SALDO, EMPRESA, CONTA, AGENCIA, BANCO, TIPOCONTA{CNPJ_ORDEM})SQL";
 } // namespace
 
@@ -156,6 +163,9 @@ void SaldoInicialFile::checkRow(const Query& row, RowOutcome& out)
                                 "REGISTRO NÃO FOI GRAVADO")
                      .arg(movimento, abertura.asDate().toString(QStringLiteral("dd/MM/yyyy"))),
                  QStringLiteral("CORRIJA A DATA DE ABERTURA NO CADASTRO DA CONTA BANCÁRIA %1.").arg(conta), valor);
+    else if (const DbValue& cadastrada = row.value(QStringLiteral("CADASTRADA_EM")); !cadastrada.isNull())
+        refuseAccountRegisteredLater(out, conta, movimento, QStringLiteral("A CONTA"), cadastrada.asDate(),
+                                     QStringLiteral("SALDO INICIAL"), false, valor, id);
     else if (row.value(QStringLiteral("SEM_BALCO")).asInt() == 1)
         out.fail(id,
                  QStringLiteral("%1: A CONTA BANCÁRIA NÃO TEM CONTA CONTÁBIL, E NÃO SE SABE SE É CAIXA OU BANCO; O "

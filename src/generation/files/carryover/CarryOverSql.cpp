@@ -296,10 +296,10 @@ const char* const kSemLiquidacao = R"SQL(
 // The record's columns of 2022 to 2024, with the order's sequence before
 // the share's item, and of 2025 and 2026, with the item alone.
 const char* const kEstornoPagamentoSequencia =
-    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, A.NUMSUB, {PARCELA:A,RATEIO_PAGAMENTO} AS VALOR,\n"
+    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, A.NUMSUB, {PARCELA_ESTORNADA:A,RATEIO_PAGAMENTO} AS VALOR,\n"
     "     A.DTLAN, A.ORDPGSEQ, B.PRODU, A.ITEM, A.ORDPG";
 const char* const kEstornoPagamentoItem =
-    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, A.NUMSUB, {PARCELA:A,RATEIO_PAGAMENTO} AS VALOR,\n"
+    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, A.NUMSUB, {PARCELA_ESTORNADA:A,RATEIO_PAGAMENTO} AS VALOR,\n"
     "     A.DTLAN, A.ITEM, B.PRODU, A.ORDPG";
 
 std::string estornoPagamentoQuery(const char* columns, const char* missingLiquidation, const char* linkJoin,
@@ -333,7 +333,7 @@ const char* estornoPagamento2021()
     // 2020 and 2021: the order's sequence and text, the account's link.
     static const std::string sql = estornoPagamentoQuery(
         R"SQL(A.ID, A.ORDPG, A.ITEM, A.PKEMP, {NUMERO_DO_EMPENHO:A,B} AS NEMPG,
-     A.NUMSUB, A.DESCO, A.ANULA, A.CONTA, A.CHEQN, {PARCELA:A,RATEIO_PAGAMENTO} AS VALOR, A.DTLAN, A.EMPRESA, B.CODLO_ANT AS UNIDADE,
+     A.NUMSUB, A.DESCO, A.ANULA, A.CONTA, A.CHEQN, {PARCELA_ESTORNADA:A,RATEIO_PAGAMENTO} AS VALOR, A.DTLAN, A.EMPRESA, B.CODLO_ANT AS UNIDADE,
      E.BALCO, E.EMPRESA AS EMPRESA_CONTA, W.ORDPGSEQ,
      CASE WHEN A.NUMSUB = 0 THEN B.DOCUM
      ELSE (SELECT FIRST 1 X.DOC FROM DESSUB X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB) END AS NRNOTA,
@@ -707,7 +707,7 @@ const char* const kEstornoLiquidacaoMovement = "A.PRODU AS MOTIVO, A.NUMSUB, A.N
 // day; a reversal by its reason and (from 2022) by the liquidation it
 // annuls, written as a positive amount.
 const char* const kValoresShape = R"SQL( FROM (SELECT L.PKEMP, L.NUMSUB, {ANULADA}CAST(L.DATAE AS DATE) AS DATAE,
-     {MOTIVO}L.TCMCE_TIPOFOLHA, SUM({PARCELA:L,VIEWLIQ}){SINAL} AS VADEM
+     {MOTIVO}L.TCMCE_TIPOFOLHA, SUM({PARTE}){SINAL} AS VADEM
  FROM VIEWLIQ L
  WHERE (L.DATAE >= :DATAINICIAL AND L.DATAE < :DIASEGUINTE)
  AND (L.VADEM {VALOR})
@@ -716,13 +716,15 @@ const char* const kValoresShape = R"SQL( FROM (SELECT L.PKEMP, L.NUMSUB, {ANULAD
 
 QString liquidacoesSomadas()
 {
-    return filled(kValoresShape, {{"ANULADA", ""}, {"MOTIVO", ""}, {"SINAL", ""}, {"VALOR", "> 0"}});
+    return filled(kValoresShape,
+                  {{"ANULADA", ""}, {"MOTIVO", ""}, {"PARTE", "{PARCELA:L,VIEWLIQ}"}, {"SINAL", ""}, {"VALOR", "> 0"}});
 }
 
 QString estornosSomados(const char* annulled)
 {
     return filled(kValoresShape,
-                  {{"ANULADA", annulled}, {"MOTIVO", "L.PRODU, "}, {"SINAL", " * -1"}, {"VALOR", "< 0"}});
+                  {{"ANULADA", annulled}, {"MOTIVO", "L.PRODU, "}, {"PARTE", "{PARCELA_ESTORNADA:L,VIEWLIQ}"},
+                   {"SINAL", " * -1"}, {"VALOR", "< 0"}});
 }
 
 const char* const kSupplierMissing =

@@ -276,6 +276,10 @@ public:
         // or that names no number, or whose cancelled commitment has no
         // number or no date (keys of the record), is an error row naming it
         // and its amount, never dropped nor written under a zero key.
+        if (CancellationRules::nothingAtTheCent(row.value(QStringLiteral("VADEM")))) {
+            out.skip();
+            return;
+        }
         const QString cancelamento = text(row, "NEMPG").trimmed();
         const QString data = row.value(QStringLiteral("DATAEST")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
         if (MissingRegisters::refuse(row, out, QStringLiteral("CANCELAMENTO DE RESTOS: %1 DE %2").arg(cancelamento, data),

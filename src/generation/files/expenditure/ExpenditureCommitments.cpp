@@ -543,6 +543,10 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        if (CancellationRules::nothingAtTheCent(row.value(QStringLiteral("VADEM")))) {
+            out.skip();
+            return;
+        }
         const QString nempg = text(row, "NEMPG").trimmed();
         if (MissingRegisters::refuse(row, out, QStringLiteral("ESTORNO DE EMPENHO: ") + nempg,
                                      QStringLiteral("O ESTORNO DE EMPENHO ") + nempg,

@@ -1,3 +1,4 @@
+#include "generation/Formatters.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/TableCourtFile.h"
 #include "generation/YearTable.h"
@@ -8,6 +9,8 @@
 #include "generation/files/expenditure/ExpenditureSql.h"
 #include "platform/db/Query.h"
 #include "shell/Funcoes.h"
+
+#include <QSet>
 
 // The liquidations ("Liquidacao.txt") and their reversals
 // ("EstornoLiquidacao.txt").
@@ -107,6 +110,8 @@ public:
                                                          row.value(QStringLiteral("NUMSUB"))));
             return;
         }
+        if (refuseBeyondCommitment(row, out, liquidacao))
+            return;
         const LiquidationChecks::Invoice invoice = LiquidationChecks::invoice(row);
         out.set(QStringLiteral("NOTA"), DbValue(invoice.numero));
         out.set(QStringLiteral("SERIE"), DbValue(invoice.serie));
@@ -153,7 +158,63 @@ protected:
     void fillSlots(SqlText& t) const override { fillRestos(t, m_edition.restos); }
 
 private:
+    // A liquidation that takes its commitment's liquidations beyond what was
+    // committed by its day (the commitment's amount, its reinforcements and
+    // annulments up to that day): the court rejects it, and it went out
+    // without a word. Refused by its amount; a further invoice row of it
+    // names nothing again.
+    bool refuseBeyondCommitment(const Query& row, RowOutcome& out, const QString& liquidacao)
+    {
+        const DbValue& liquidado = row.value(QStringLiteral("LIQUIDADO_ATE"));
+        const DbValue& proprio = row.value(QStringLiteral("EMPENHO_VALOR"));
+        if (liquidado.isNull() || proprio.isNull() || !(liquidado.asDecimal() > proprio.asDecimal()))
+            return false;
+        const QString chave = row.value(QStringLiteral("PKEMP")).asString() + u'|'
+                              + row.value(QStringLiteral("NUMSUB")).asString();
+        if (m_beyond.contains(chave)) {
+            out.skip();
+            return true;
+        }
+        const QDate dia = row.value(QStringLiteral("DATAE")).asDate();
+        const Decimal empenhado = committedBy(row.value(QStringLiteral("PKEMP")), dia);
+        if (!(liquidado.asDecimal() > empenhado))
+            return false;
+        m_beyond.insert(chave);
+        const QString nempg = row.value(QStringLiteral("NEMPG")).asString().trimmed();
+        // The amounts go in the solution: the error's text names only the
+        // amount it keeps out, once, as the log writes it.
+        out.fail(QStringLiteral("LIQUIDAÇÃO: ") + liquidacao,
+                 QStringLiteral("A LIQUIDAÇÃO %1 DE %2 PASSA DO VALOR EMPENHADO: COM ELA, O EMPENHO %3 TEM MAIS "
+                                "LIQUIDADO DO QUE EMPENHADO ATÉ O DIA; O REGISTRO NÃO FOI GRAVADO")
+                     .arg(liquidacao, dia.toString(QStringLiteral("dd/MM/yyyy")), nempg),
+                 QStringLiteral("CONFIRA O VALOR DA LIQUIDAÇÃO %1 (EMPENHADO ATÉ O DIA, COM REFORÇOS E ANULAÇÕES: "
+                                "%2; LIQUIDADO COM ELA: %3), OU REFORCE O EMPENHO %4 ANTES DE LIQUIDÁ-LO.")
+                     .arg(liquidacao, funcoes_tce::ValorEmReais(empenhado),
+                          funcoes_tce::ValorEmReais(liquidado.asDecimal()), nempg),
+                 row.value(QStringLiteral("VADEM")).asDecimal());
+        out.skip();
+        return true;
+    }
+
+    // What the commitment `pkemp` holds by the day `dia`: its own amount,
+    // the reinforcements and annulments that point to it, and the
+    // annulments of those reinforcements, dated up to that day.
+    Decimal committedBy(const DbValue& pkemp, const QDate& dia)
+    {
+        const DbValue total = host().scalar(
+            QStringLiteral("SELECT COALESCE(SUM(X.VADEM), 0) FROM DESPES X"
+                           " WHERE X.PKEMP = :PKEMP"
+                           " OR ((X.PKEMPA = :PKEMPA OR X.PKEMPA IN (SELECT R.PKEMP FROM DESPES R"
+                           " WHERE R.PKEMPA = :PKEMPR AND R.VADEM > 0)) AND CAST(X.DATAE AS DATE) <= :DIA)"),
+            {{QStringLiteral("PKEMP"), pkemp},
+             {QStringLiteral("PKEMPA"), pkemp},
+             {QStringLiteral("PKEMPR"), pkemp},
+             {QStringLiteral("DIA"), DbValue(dia)}});
+        return total.isNull() ? Decimal() : total.asDecimal();
+    }
+
     LiquidationChecks::OneInvoicePerLiquidation m_oneInvoice;
+    QSet<QString> m_beyond;
 };
 
 // --------------------------------------------------- liquidation reversals

@@ -140,6 +140,10 @@ public:
 
     void checkRow(const Query& row, RowOutcome& out) override
     {
+        if (row.value(QStringLiteral("ESTORNO_POSITIVO")).asInt() == 1) {
+            refusePositiveReversal(row, out);
+            return;
+        }
         const Decimal valor = recordValue(row);
         // A record that stands for no amount of its own and is given none
         // of its payment's total is no payment. One whose split rows hold
@@ -160,6 +164,20 @@ public:
             out.share(MissingRegisters::unplacedPayment(row, row.value(QStringLiteral("PKEMP")),
                                                         row.value(QStringLiteral("NUMSUB")),
                                                         row.value(QStringLiteral("DTLAN")).asDate()));
+            return;
+        }
+        if (const DbValue& liquidada = row.value(QStringLiteral("LIQUIDADA_DEPOIS")); !liquidada.isNull()) {
+            // Paid before it was liquidated: the court rejects the payment.
+            const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+            out.fail(QStringLiteral("PAGAMENTO: ") + pagamento,
+                     QStringLiteral("O PAGAMENTO %1 DE %2 É ANTERIOR À SUA LIQUIDAÇÃO, DE %3; O REGISTRO NÃO FOI "
+                                    "GRAVADO")
+                         .arg(pagamento, data, liquidada.asDate().toString(QStringLiteral("dd/MM/yyyy"))),
+                     QStringLiteral("CONFIRA A DATA DO PAGAMENTO %1 E A DA SUA LIQUIDAÇÃO: UM PAGAMENTO SÓ PODE SER "
+                                    "FEITO DEPOIS DE LIQUIDADA A DESPESA.")
+                         .arg(pagamento),
+                     nomeado);
+            out.skip();
             return;
         }
         if (semValor) {
@@ -219,6 +237,31 @@ public:
     }
 
 private:
+    // A share of a payment order that annuls another, stored with a
+    // positive amount: a reversal is negative, so it is neither the
+    // reversal the order says it is nor a payment of the commitment. A
+    // day's run sent it as a payment, the month's refused it with the
+    // payment's other shares: every run refuses it alone, by its amount
+    // (its own record, kept out of its payment's total), and writes the
+    // payment's other shares as they are.
+    void refusePositiveReversal(const Query& row, RowOutcome& out)
+    {
+        const QString pagamento = MissingRegisters::shareOf(row);
+        const QString data = row.value(QStringLiteral("DTLAN")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+        const QString ordem = text(row, "ORDPG_ESTORNO").trimmed();
+        const QString anulada = text(row, "ORDPG_ANULADA").trimmed();
+        out.fail(QStringLiteral("PAGAMENTO: ") + pagamento,
+                 QStringLiteral("A PARCELA DO PAGAMENTO %1 DE %2 É DA ORDEM DE PAGAMENTO %3, QUE ANULA A ORDEM %4, "
+                                "MAS TEM VALOR POSITIVO: NÃO É UM ESTORNO NEM UM PAGAMENTO; O REGISTRO NÃO FOI "
+                                "GRAVADO")
+                     .arg(pagamento, data, ordem, anulada),
+                 QStringLiteral("LANCE O ESTORNO DA ORDEM DE PAGAMENTO %1 COM VALOR NEGATIVO, OU, SE FOR UM "
+                                "PAGAMENTO, RETIRE DA ORDEM %1 A ORDEM QUE ELA ANULA (%2).")
+                     .arg(ordem, anulada),
+                 row.value(m_colPart).asDecimal());
+        out.skip();
+    }
+
     // The payment's total is given out over its records: each record its
     // own split rows, never more than what remains, and the last record of
     // the payment its own and what no record stands for. The record source

@@ -108,7 +108,7 @@ TEST(ExpenditureConservation, EachMoneyFileAddsUpToItsSourceRows)
         " VALUES (3, 100, '123', 1, '%Y-03-15', '77', '1', '4570', 300.00, 0, 500)",
         // A payment without cheque.
         "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG)"
-        " VALUES (5, 100, '123', 2, '%Y-03-20', '77', '1', NULL, 40.00, 0, 501)",
+        " VALUES (5, 100, '123', 2, '%Y-03-20', '77', '1', NULL, 40.00, 0, 500)",
         // A retention share of the first payment without bank account: part
         // of its total (left out of it before).
         "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN, VALOR, DESCO, ORDPG)"

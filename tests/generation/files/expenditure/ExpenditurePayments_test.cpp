@@ -239,7 +239,7 @@ TEST(ExpenditurePayments, OneRecordPerPaymentWhateverItsCheques)
                            " VALOR, DESCO, ORDPG) VALUES (4, 100, '123', 1, '%Y-03-15', '77', '1', 'DESCONTO', 50.00,"
                            " 50.00, 500)";
     const char* cash = "INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN,"
-                       " VALOR, DESCO, ORDPG) VALUES (5, 100, '123', 2, '%Y-03-20', '77', '1', NULL, 40.00, 0, 501)";
+                       " VALOR, DESCO, ORDPG) VALUES (5, 100, '123', 2, '%Y-03-20', '77', '1', NULL, 40.00, 0, 500)";
     const char* otherAccount[] = {
         "INSERT INTO DESCON (CONTA, AGENCIA, BANCO) VALUES ('78', '999', '104')",
         "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE, FONTE_STN) VALUES ('78', '1', '111111900', '1.500')",

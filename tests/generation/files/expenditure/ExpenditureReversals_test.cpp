@@ -210,3 +210,223 @@ TEST(ExpenditureReversals, KeylessReversalShareNamedWithItsAmount)
         }
     }
 }
+
+// A namespace of its own: the test program is compiled as one unit.
+namespace refusals {
+
+// The run logged one error row: of `id`, whose text holds `says` and ends
+// naming `amount` as kept out of the file.
+void expectOneRefusal(ExpenditureRun& run, const QString& id, const QString& says, const char* amount)
+{
+    const auto& rows = run.dm().errorLog().rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].id, id);
+    EXPECT_TRUE(rows[0].erro.contains(says)) << rows[0].erro.toStdString();
+    EXPECT_TRUE(rows[0].erro.endsWith(QStringLiteral("; VALOR FORA DO ARQUIVO: ") + QLatin1String(amount)))
+        << rows[0].erro.toStdString();
+}
+
+} // namespace refusals
+
+// The share of the reversing order 501 (which annuls 500) stored with a
+// positive 20,00 on 20/03: a reversal is negative, so it is neither the
+// reversal nor a payment. The day's run sent it as a payment of 20,00 while
+// the month's refused it: both refuse it by its amount, in every layout
+// year, and no reversal file sends it either. The payment of 15/03 is
+// still sent in the month.
+TEST(ExpenditureReversals, AReversalShareStoredPositiveIsRefusedByTheDayAndTheMonth)
+{
+    for (int year = 2020; year <= 2026; ++year) {
+        for (bool day : {true, false}) {
+            SCOPED_TRACE(std::to_string(year) + (day ? " 20/03" : " março"));
+            ExpenditureRun run(year);
+            if (day)
+                run.setPeriod(QDate(year, 3, 20), QDate(year, 3, 20), true);
+            run.exec(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET VALOR = 20.00 WHERE ITEM = 2"));
+            run.dm().resetErrorLog();
+            EXPECT_TRUE(run.run(QStringLiteral("GerarPagamentos")).isEmpty());
+            refusals::expectOneRefusal(
+                run, QStringLiteral("PAGAMENTO: 123/3"),
+                QStringLiteral("É DA ORDEM DE PAGAMENTO 501, QUE ANULA A ORDEM 500, MAS TEM VALOR POSITIVO"), "R$ 20,00");
+            EXPECT_FALSE(run.fileExists(QStringLiteral("Pagamentos.txt")));
+            if (!day) {
+                // The payment's own share stands: without the wrong one the
+                // file is the payment of 1.000,00 alone.
+                run.exec(QStringLiteral("DELETE FROM RATEIO_PAGAMENTO WHERE ITEM = 2"));
+                run.dm().resetErrorLog();
+                const QStringList lines = run.run(QStringLiteral("GerarPagamentos"));
+                ASSERT_EQ(lines.size(), 1);
+                EXPECT_EQ(lines[0].mid(37, 16), QStringLiteral("0000000001000,00"));
+                run.exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD,"
+                                        " CHEQN, VALOR, DESCO, ORDPG, ORDPGSEQ) VALUES (2, 100, '123', 3, '%1-03-20',"
+                                        " '77', '1', '4568', 20.00, 0, 501, 1)")
+                             .arg(year));
+            }
+            run.dm().resetErrorLog();
+            EXPECT_TRUE(run.run(QStringLiteral("GerarEstornoPagamento")).isEmpty());
+            EXPECT_TRUE(run.dm().errorLog().rows().empty());
+        }
+    }
+}
+
+// An annulment of 0,0049 (a host that keeps amounts with four decimals) is
+// nothing at the cent: no record of 0,00 goes out, nothing is refused, and
+// the run holds every other money at the cent. One of 0,005 is a cent.
+TEST(ExpenditureReversals, AnAnnulmentBelowHalfACentIsNoRecord)
+{
+    for (int year = 2020; year <= 2026; ++year) {
+        SCOPED_TRACE(year);
+        ExpenditureRun run(year);
+        run.fx().host().executeRaw(QStringLiteral("ALTER TABLE DESPES ALTER COLUMN VADEM TYPE NUMERIC(18, 4)"));
+        run.exec(QStringLiteral("UPDATE DESPES SET VADEM = -0.0049 WHERE PKEMP = 101"));
+        run.dm().resetErrorLog();
+        EXPECT_TRUE(run.run(QStringLiteral("GerarEstorno")).isEmpty());
+        EXPECT_TRUE(run.dm().errorLog().rows().empty());
+        run.exec(QStringLiteral("UPDATE DESPES SET VADEM = -0.005 WHERE PKEMP = 101"));
+        const QStringList lines = run.run(QStringLiteral("GerarEstorno"));
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_TRUE(lines[0].contains(QLatin1String("0000000000000,01"))) << lines[0].toStdString();
+        EXPECT_TRUE(run.dm().errorLog().rows().empty());
+    }
+}
+
+// A liquidation that takes its commitment beyond what was committed by its
+// day (the commitment, its reinforcements and annulments up to then) went
+// out without a word; the court rejects it. It is refused by its amount.
+// Commitment 123 of 100,00 (its annulment gone), liquidated on 10/03.
+TEST(ExpenditureLiquidations, ALiquidationBeyondItsCommitmentIsRefusedByItsAmount)
+{
+    const struct Case {
+        const char* name;
+        const char* liquidated;
+        const char* reinforcedOn; // a reinforcement of 50,00 on that day, or none
+        const char* refused;      // the amount named, or nullptr when sent
+    } cases[] = {
+        {"150,00 on 100,00", "150.00", nullptr, "R$ 150,00"},
+        {"100,00 on 100,00", "100.00", nullptr, nullptr},
+        {"150,00 on 100,00 reinforced before", "150.00", "05", nullptr},
+        {"150,00 on 100,00 reinforced on the day", "150.00", "10", nullptr},
+        {"150,00 on 100,00 reinforced after", "150.00", "20", "R$ 150,00"},
+    };
+    for (int year : {2020, 2022, 2024, 2026}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(year) + ' ' + c.name);
+            ExpenditureRun run(year);
+            run.exec(QStringLiteral("DELETE FROM DESPES WHERE PKEMP = 101"));
+            run.exec(QStringLiteral("UPDATE DESPES SET VADEM = 100.00 WHERE PKEMP = 100"));
+            run.exec(QStringLiteral("UPDATE DESSUB SET VADEM = %1 WHERE PKEMP = 100 AND NUMSUB = 1")
+                         .arg(QLatin1String(c.liquidated)));
+            if (c.reinforcedOn)
+                run.exec(QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, CATEC, TPEM, DATAE,"
+                                        " VADEM, REFORCO, VINGRUPO, VINCODIGO) VALUES (103, 100, '125', 10, 7,"
+                                        " '339030', 'OR', '%1-03-%2', 50.00, 'S', '1', '500')")
+                             .arg(year)
+                             .arg(QLatin1String(c.reinforcedOn)));
+            run.dm().resetErrorLog();
+            const QStringList lines = run.run(QStringLiteral("GerarLiquidacao"));
+            const auto& rows = run.dm().errorLog().rows();
+            if (!c.refused) {
+                ASSERT_EQ(lines.size(), 1);
+                EXPECT_TRUE(rows.empty()) << rows[0].erro.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(lines.isEmpty());
+            refusals::expectOneRefusal(run, QStringLiteral("LIQUIDAÇÃO: 123/1"),
+                                       QStringLiteral("A LIQUIDAÇÃO 123/1 DE 10/03/%1 PASSA DO VALOR EMPENHADO: COM "
+                                                      "ELA, O EMPENHO 123 TEM MAIS LIQUIDADO DO QUE EMPENHADO")
+                                           .arg(year),
+                                       c.refused);
+            EXPECT_TRUE(rows[0].solucao.contains(QStringLiteral("EMPENHADO ATÉ O DIA, COM REFORÇOS E ANULAÇÕES: R$ "
+                                                                "100,00; LIQUIDADO COM ELA: R$ 150,00")))
+                << rows[0].solucao.toStdString();
+        }
+    }
+}
+
+// A payment dated before the liquidation it pays went out without a word;
+// the court rejects it. The payment of 15/03 of the liquidation moved to
+// 16/03 is refused by its amount in the month and on its day; on the
+// liquidation's own day it is sent.
+TEST(ExpenditurePayments, APaymentBeforeItsLiquidationIsRefusedByItsAmount)
+{
+    for (int year = 2020; year <= 2026; ++year) {
+        for (bool day : {false, true}) {
+            SCOPED_TRACE(std::to_string(year) + (day ? " 15/03" : " março"));
+            ExpenditureRun run(year);
+            if (day)
+                run.setPeriod(QDate(year, 3, 15), QDate(year, 3, 15), true);
+            run.exec(QStringLiteral("UPDATE DESSUB SET DATAE = '%1-03-15' WHERE PKEMP = 100 AND NUMSUB = 1").arg(year));
+            run.dm().resetErrorLog();
+            EXPECT_EQ(run.run(QStringLiteral("GerarPagamentos")).size(), 1);
+            EXPECT_TRUE(run.dm().errorLog().rows().empty());
+            run.exec(QStringLiteral("UPDATE DESSUB SET DATAE = '%1-03-16' WHERE PKEMP = 100 AND NUMSUB = 1").arg(year));
+            run.dm().resetErrorLog();
+            EXPECT_TRUE(run.run(QStringLiteral("GerarPagamentos")).isEmpty());
+            refusals::expectOneRefusal(
+                run, QStringLiteral("PAGAMENTO: 123/1"),
+                QStringLiteral("O PAGAMENTO 123/1 DE 15/03/%1 É ANTERIOR À SUA LIQUIDAÇÃO, DE 16/03/%1").arg(year),
+                "R$ 1.000,00");
+        }
+    }
+}
+
+// A reversal takes back what the part it reverses was sent as. Liquidation
+// 1 and payment order 500 of 500,0025 each went as 500,00, the other half
+// (liquidation 4, order 502) as 500,01 (the commitment's running total at
+// the cent); each reversed whole (the liquidation reversal 2 of
+// liquidation 1, the order 501 annulling 500) is 500,00, in the month and
+// on its day. Rounded by the commitment's running total it was 500,01: a
+// cent more than what it reversed.
+TEST(ExpenditureReversals, AReversalOfASubCentPartTakesBackWhatThePartWasSentAs)
+{
+    for (int year = 2020; year <= 2026; ++year) {
+        for (bool day : {false, true}) {
+            SCOPED_TRACE(std::to_string(year) + (day ? " (dia)" : " (mês)"));
+            ExpenditureRun run(year);
+            Connection& c = run.fx().host();
+            c.executeRaw(QStringLiteral("ALTER TABLE DESSUB ALTER COLUMN VADEM TYPE NUMERIC(18, 4)"));
+            c.executeRaw(QStringLiteral("ALTER TABLE RATEIO_PAGAMENTO ALTER COLUMN VALOR TYPE NUMERIC(18, 4)"));
+            run.exec(QStringLiteral("UPDATE DESSUB SET VADEM = 500.0025 WHERE PKEMP = 100 AND NUMSUB = 1"));
+            run.exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM, PRODU) VALUES (100, 4, '%1-03-11',"
+                                    " 500.0025, 'Liquidação parcial')")
+                         .arg(year));
+            run.exec(QStringLiteral("INSERT INTO NOTA (PK_NOTA, PKEMP, NUMSUB, NOTA, SERIE, DTLAN, VALOR, TIPO_PB)"
+                                    " VALUES (2, 100, 4, 'NF-00124', 'A1', '%1-03-11', 500.00, '01')")
+                         .arg(year));
+            run.exec(QStringLiteral("UPDATE DESSUB SET VADEM = -500.0025 WHERE PKEMP = 100 AND NUMSUB = 2"));
+            run.exec(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET VALOR = 500.0025 WHERE ITEM = 1"));
+            run.exec(QStringLiteral("INSERT INTO ORDPAG (ORDPG, VALOR, COMP, EMPRESA, PRODU) VALUES (502, 500.0025, 'N', 1,"
+                                    " 'Pagamento')"));
+            run.exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ITEM, PKEMP, NEMPG, NUMSUB, DTLAN, CONTA, CONTAD, CHEQN,"
+                                    " VALOR, DESCO, ORDPG, ORDPGSEQ) VALUES (3, 100, '123', 1, '%1-03-15', '77', '1',"
+                                    " '4567', 500.0025, 0, 502, 2)")
+                         .arg(year));
+            run.exec(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET VALOR = -500.0025 WHERE ITEM = 2"));
+            const struct {
+                const char* writer;
+                int at;      // the value field
+                int dayOf;   // the reversal's day
+            } files[] = {{"GerarEstornoLiquidacao", 164, 12}, {"GerarEstornoPagamento", 158, 20}};
+            for (const auto& f : files) {
+                SCOPED_TRACE(f.writer);
+                if (day)
+                    run.setPeriod(QDate(year, 3, f.dayOf), QDate(year, 3, f.dayOf), true);
+                const QStringList lines = run.run(QString::fromLatin1(f.writer));
+                ASSERT_EQ(lines.size(), 1);
+                EXPECT_EQ(lines[0].mid(f.at, 16), QStringLiteral("0000000000500,00"));
+            }
+            if (day)
+                continue;
+            // The parts as sent: 500,00 and 500,01 liquidated, 1.000,01
+            // paid in one record.
+            QStringList liquidated;
+            for (const QString& l : run.run(QStringLiteral("GerarLiquidacao")))
+                liquidated << l.mid(134, 16);
+            liquidated.sort();
+            EXPECT_EQ(liquidated.join(u' ').remove(u'-'), QStringLiteral("0000000000500,00 0000000000500,01"));
+            const QStringList paid = run.run(QStringLiteral("GerarPagamentos"));
+            ASSERT_EQ(paid.size(), 1);
+            EXPECT_EQ(paid[0].mid(37, 16), QStringLiteral("0000000001000,01"));
+        }
+    }
+}
