@@ -201,7 +201,8 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
     // A file of a family the run accounts for notes each row's fate in the
     // run's ledger, by the host row's key.
     int ledgerFile = -1;
-    if (RunLedger::familyOf(writerId)) {
+    const RunLedger::Family* family = RunLedger::familyOf(writerId);
+    if (family) {
         if (hostRows.key.isEmpty())
             throw std::logic_error("a file the run's ledger accounts for names its host rows' key");
         ledgerFile = dm.ledger().openFile(writerId, file, dm.vars().wItemStatus);
@@ -278,7 +279,7 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
         if (ledgerFile >= 0 && (named || written)) {
             for (qsizetype k = 0; k < hostRows.key.size(); ++k)
                 ledgerKey[static_cast<size_t>(k)] = row.value(hostRows.key[k]);
-            const quint64 d = RunLedger::digest(hostRows.table, ledgerKey);
+            const quint64 d = RunLedger::digest(QString::fromLatin1(family->table), ledgerKey);
             if (named || (written && !kept))
                 dm.ledger().note(ledgerFile, d, RunLedger::Fate::Refused);
             if (written && kept)

@@ -63,6 +63,16 @@ WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE) AND A.VADEM <> 0 {ENT
     OR (A.VADEM < 0 AND ({DOTACAO_ORDINARIA:B} OR {DOTACAO_RESTOS:E,B} OR (E.PKEMP IS NULL AND {CONTA_DE_RESTOS:B}))))
 )SQL";
 
+// The transfers between bank accounts of the period, by the entity of the
+// account they leave (one not registered, or of no entity, is every run's:
+// its file names it).
+const char* const kLedgerTransfers = R"SQL(
+SELECT T.NTRANSF, T.VALOR AS AMOUNT, DO.EMPRESA, CAST(T.NTRANSF AS VARCHAR(20)) AS IDENT
+FROM TRANSFERENCIA T
+LEFT JOIN DESCON DO ON DO.CONTA = T.CONTAORIGEM
+WHERE (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE) AND T.VALOR <> 0 {ENTIDADES}
+)SQL";
+
 QString keyText(const DbValue& v)
 {
     return v.isNull() ? QStringLiteral("\x01") : v.asString().trimmed();
@@ -80,6 +90,9 @@ const std::vector<RunLedger::Family>& RunLedger::families()
         {"EMPENHOS E ANULAÇÕES", "DESPES", {QStringLiteral("PKEMP")},
          {QStringLiteral("GerarEmpenhos"), QStringLiteral("GerarEstorno"), QStringLiteral("GerarCancelamentoRestos")},
          kLedgerCommitments, nullptr, "B", "FICHA", "EMPENHO"},
+        {"TRANSFERÊNCIAS ENTRE CONTAS", "TRANSFERENCIA", {QStringLiteral("NTRANSF")},
+         {QStringLiteral("GerarMovimentacaoEntreContasBancarias")}, kLedgerTransfers, nullptr, "DO", "CONTA",
+         "TRANSFERENCIA"},
     };
     return all;
 }
@@ -104,6 +117,18 @@ quint64 RunLedger::digest(const QString& table, const std::vector<DbValue>& key)
     return static_cast<quint64>(a) ^ (static_cast<quint64>(b) << 1);
 }
 
+SqlText RunLedger::statementOf(const Family& family, GeneratorDataModule& dm)
+{
+    SqlText t(family.statement);
+    if (family.yearPiece)
+        t.fill(QStringLiteral("RESTOS_DO_ANO"), family.yearPiece(dm.year()));
+    t.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), QString::fromLatin1(family.entityAlias), dm.vars(),
+                                  QString::fromLatin1(family.registerKey));
+    t.bindPeriod(dm.vars());
+    t.checkFilled();
+    return t;
+}
+
 void RunLedger::clear()
 {
     m_files.clear();
@@ -114,8 +139,13 @@ void RunLedger::clear()
 int RunLedger::openFile(const QString& writer, const FileWriter& file, int statusRow)
 {
     // One bit per file of a family in a run: a family has a handful of
-    // files, and a writer runs once per run.
-    if (m_files.size() >= 64)
+    // files. A writer run again in the run (a benchmark's rounds) writes
+    // its file again, in place of the first.
+    OpenFile* again = nullptr;
+    for (OpenFile& o : m_files)
+        if (o.writer == writer)
+            again = &o;
+    if (!again && m_files.size() >= 64)
         return -1;
     OpenFile f;
     f.writer = writer;
@@ -124,6 +154,10 @@ int RunLedger::openFile(const QString& writer, const FileWriter& file, int statu
     f.statusRow = statusRow;
     f.seq = file.seq();
     f.tipo = file.tipo();
+    if (again) {
+        *again = f;
+        return static_cast<int>(again - m_files.data());
+    }
     m_files.push_back(f);
     return static_cast<int>(m_files.size()) - 1;
 }
@@ -199,13 +233,7 @@ void RunLedger::settle(GeneratorDataModule& dm, const QSet<QString>& ranWriters,
             names << m_files[static_cast<size_t>(i)].fileName;
         const QString table = QString::fromLatin1(family.table);
 
-        SqlText t(family.statement);
-        if (family.yearPiece)
-            t.fill(QStringLiteral("RESTOS_DO_ANO"), family.yearPiece(dm.year()));
-        t.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), QString::fromLatin1(family.entityAlias), dm.vars(),
-                                      QString::fromLatin1(family.registerKey));
-        t.bindPeriod(dm.vars());
-        t.checkFilled();
+        const SqlText t = statementOf(family, dm);
         ReadTransaction reading(dm.host());
         Query q(dm.host(), t.sql);
         q.setParams(t.params);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/SqlText.h"
 #include "platform/db/DbValue.h"
 
 #include <QHash>
@@ -51,6 +52,9 @@ public:
     static const std::vector<Family>& families();
     // The family that reads `table` in the file of `writer`, if any.
     static const Family* familyOf(const QString& writer);
+
+    // The family's statement for the run's period and entities.
+    static SqlText statementOf(const Family& family, GeneratorDataModule& dm);
 
     // The key of a host row: the table and the values of its key, each as
     // the host holds it (a number as a number, a text without the blanks
