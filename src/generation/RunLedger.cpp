@@ -267,8 +267,9 @@ void RunLedger::settle(GeneratorDataModule& dm, const QSet<QString>& ranWriters,
             if ((sent | refused) == 0) {
                 files = own;
                 erro = QStringLiteral("MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO (%1)").arg(origem);
-                solucao = QStringLiteral("O MOVIMENTO DEVERIA ESTAR EM UM DOS ARQUIVOS %1. CONFIRA O LANÇAMENTO E A "
-                                         "DOTAÇÃO DO EMPENHO NA ORIGEM E GERE OS ARQUIVOS NOVAMENTE.")
+                solucao = QStringLiteral("O MOVIMENTO DEVERIA ESTAR EM UM DOS ARQUIVOS %1. CONFIRA NA ORIGEM O "
+                                         "LANÇAMENTO E O QUE O CLASSIFICA (DOTAÇÃO, EMPENHO, CONTA) E GERE OS "
+                                         "ARQUIVOS NOVAMENTE.")
                               .arg(names.join(QStringLiteral(", ")));
             } else {
                 QStringList twice;
@@ -279,8 +280,9 @@ void RunLedger::settle(GeneratorDataModule& dm, const QSet<QString>& ranWriters,
                     }
                 }
                 erro = QStringLiteral("MOVIMENTO ENVIADO MAIS DE UMA VEZ (%1)").arg(origem);
-                solucao = QStringLiteral("O MOVIMENTO FOI ENVIADO NOS ARQUIVOS %1 E DEVE ESTAR EM UM SÓ. CONFIRA O "
-                                         "LANÇAMENTO E A DOTAÇÃO DO EMPENHO NA ORIGEM E GERE OS ARQUIVOS NOVAMENTE.")
+                solucao = QStringLiteral("O MOVIMENTO FOI ENVIADO NOS ARQUIVOS %1 E DEVE ESTAR EM UM SÓ. CONFIRA NA "
+                                         "ORIGEM O LANÇAMENTO E O QUE O CLASSIFICA (DOTAÇÃO, EMPENHO, CONTA) E GERE "
+                                         "OS ARQUIVOS NOVAMENTE.")
                               .arg(twice.join(QStringLiteral(" E ")));
             }
             const OpenFile& first = m_files[static_cast<size_t>(files.front())];
