@@ -47,6 +47,7 @@
 #include "fixtures/ExerciseFixture.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/GeneratorDriver.h"
+#include "generation/RunLedger.h"
 #include "shell/LayoutYears.h"
 #include "generation/TCEPBParam.h"
 #include "generation/WriterRegistry.h"
@@ -66,6 +67,8 @@
 #include "shell/StartupDiagnosis.h"
 #include "shell/pcasp/TPCASP.h"
 #include "shell/pcasp/TPCASPDataZOBE.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <atomic>
@@ -1425,6 +1428,9 @@ int run(QCoreApplication& app)
                 files.push_back(std::move(f));
             }
         }
+        dm->ledger().clear();
+        QSet<QString> ran;
+        QSet<QString> available;
         for (const BenchFile& f : files) {
             if ((!only.isEmpty() && !only.contains(f.writer)) || except.contains(f.writer))
                 continue;
@@ -1432,6 +1438,7 @@ int run(QCoreApplication& app)
             const WriterFn* writer = WriterRegistry::instance().find(year, f.writer);
             if (box < 0 || !writer)
                 continue;
+            ran.insert(f.writer);
             double writerMs = 1e300;
             double queryMs = 1e300;
             long rows = 0;
@@ -1516,6 +1523,23 @@ int run(QCoreApplication& app)
                 std::printf("%-40s memória residente %ld kB, máxima até aqui %ld kB\n", "", now, peak);
             }
         }
+        // The run's account of the movements its files read, as a run of
+        // the window makes it after the files: one statement per family
+        // whose files all ran.
+        for (const QString& w : WriterRegistry::instance().writers(year))
+            if (dm->layout().boxOfWriter(w) >= 0)
+                available.insert(w);
+        if (!queries.isEmpty()) {
+            for (const RunLedger::Family& family : RunLedger::families())
+                keepQuery(queries, QStringLiteral("RunLedger_") + QString::fromLatin1(family.table),
+                          RunLedger::statementOf(family, *dm));
+        }
+        clock.restart();
+        dm->ledger().settle(*dm, ran, available);
+        std::printf("%-40s %9s %12.1f\n", "conferência dos movimentos lidos", "", clock.nsecsElapsed() / 1e6);
+        if (!dm->ledger().familiesNotAccounted().isEmpty())
+            std::printf("%-40s %s\n", "famílias não conferidas",
+                        qPrintable(dm->ledger().familiesNotAccounted().join(QStringLiteral(", "))));
         dm->errorLog().save();
         std::printf("%-40s %9s %12.1f %12.1f %7.2f\n", "total", "", totalWriter, totalQuery,
                     totalQuery > 0 ? totalWriter / totalQuery : 0.0);

@@ -198,6 +198,16 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
     if (!hostRows.named())
         throw std::logic_error("every record source names the host rows it reads");
     file.setHostRows(hostRows);
+    // A file of a family the run accounts for notes each row's fate in the
+    // run's ledger, by the host row's key.
+    int ledgerFile = -1;
+    const RunLedger::Family* family = RunLedger::familyOf(writerId);
+    if (family) {
+        if (hostRows.key.isEmpty())
+            throw std::logic_error("a file the run's ledger accounts for names its host rows' key");
+        ledgerFile = dm.ledger().openFile(writerId, file, dm.vars().wItemStatus);
+    }
+    std::vector<DbValue> ledgerKey(static_cast<size_t>(hostRows.key.size()));
     writer.m_output = &file;
     struct Detach {
         CourtFileWriter& w;
@@ -222,7 +232,7 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
     bool prepared = false;
     file.forEachRow(q, [&](const Query& row) {
         if (!prepared) {
-            for (const QString& column : hostRows.columns())
+            for (const QString& column : hostRows.columns() + hostRows.key)
                 if (!row.hasColumn(column))
                     throw std::logic_error("the record source does not select the host rows' column "
                                            + column.toStdString());
@@ -260,8 +270,21 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
             else
                 file.logError(e.seq, e.tipo, e.id, e.erro, e.solucao);
         }
-        if (!outcome.skipped() && !keptOut)
-            file.writeRecord(record, OutcomeRow(row, outcome), !errors.empty());
+        const bool named = keptOut || std::any_of(errors.begin(), errors.end(),
+                                                  [](const RowError& e) { return e.valor.has_value(); });
+        bool kept = false;
+        const bool written = !outcome.skipped() && !keptOut;
+        if (written)
+            kept = file.writeRecord(record, OutcomeRow(row, outcome), !errors.empty());
+        if (ledgerFile >= 0 && (named || written)) {
+            for (qsizetype k = 0; k < hostRows.key.size(); ++k)
+                ledgerKey[static_cast<size_t>(k)] = row.value(hostRows.key[k]);
+            const quint64 d = RunLedger::digest(QString::fromLatin1(family->table), ledgerKey);
+            if (named || (written && !kept))
+                dm.ledger().note(ledgerFile, d, RunLedger::Fate::Refused);
+            if (written && kept)
+                dm.ledger().note(ledgerFile, d, RunLedger::Fate::Sent);
+        }
     });
     writer.end();
     reading.finish();

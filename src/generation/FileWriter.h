@@ -133,6 +133,9 @@ public:
     // wPrefixo + file name: the status-list caption.
     const QString& statusName() const { return m_statusName; }
     bool isDraftBudget() const { return m_draftBudget; }
+    // The sequence and type of the file's error rows.
+    int seq() const { return m_desc.seq; }
+    const QString& tipo() const { return m_desc.tipo; }
 
     // Runs the query and calls `perRow` for each row, then advances the
     // per-file bar; sets wGerouDados when a row comes, the status

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 GeneratorDataModule::GeneratorDataModule(const LayoutTable& layout, Connection& host)
     : m_layout(layout),
@@ -444,7 +445,9 @@ GeneratorDataModule::RunOutcome GeneratorDataModule::runWriters(const std::set<i
     AjustarBarra(GeneratorView::Bar::Todos, 0, false, static_cast<int>(tickedBoxes.size()));
     AtualizarTela();
     RunOutcome outcome = RunOutcome::Finished;
+    m_ledger.clear();
     try {
+        QSet<QString> ran;
         for (int box : tickedBoxes) {
             const WriterFn* fn = writerOf(box);
             if (!fn)
@@ -452,7 +455,16 @@ GeneratorDataModule::RunOutcome GeneratorDataModule::runWriters(const std::set<i
             m_currentBox = box;
             verificarTermino();
             (*fn)(*this);
+            ran.insert(m_layout.box(box)->writer);
         }
+        // Every movement row the files read has had its fate: the ledger
+        // names those that went nowhere or twice.
+        QSet<QString> available;
+        for (const QString& w : WriterRegistry::instance().writers(year()))
+            if (m_layout.box(m_layout.boxOfWriter(w)))
+                available.insert(w);
+        m_currentBox = -1;
+        m_ledger.settle(*this, ran, available);
     } catch (const CancelledByUser&) {
         outcome = RunOutcome::Cancelled;
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include "generation/ErrorLog.h"
 #include "generation/GeneratorView.h"
+#include "generation/RunLedger.h"
 #include "generation/RunVariables.h"
 #include "generation/StatusList.h"
 #include "generation/layouts/LayoutTable.h"
@@ -195,6 +196,11 @@ public:
     // Why the last run's error log could not be saved when its writers
     // ended (the cause alone, in Portuguese); empty when it was.
     const QString& logNotSaved() const { return m_logNotSaved; }
+    // What the run's money files did with each movement row they read
+    // (RunLedger): the frame notes it, runWriters accounts for it after the
+    // files.
+    RunLedger& ledger() { return m_ledger; }
+    const RunLedger& ledger() const { return m_ledger; }
     // The box whose writer is running (-1 outside runWriters).
     int currentBox() const { return m_currentBox; }
 
@@ -241,6 +247,7 @@ private:
     QString m_refusedFilesFolder;
     std::shared_ptr<IPCASP> m_planRules;
     std::map<QString, std::shared_ptr<void>> m_onceInRun;
+    RunLedger m_ledger;
 };
 
 // The data module of a layout year, over the year's layout table; nullptr

@@ -418,11 +418,19 @@ void GeneratorDriver::mostrarMensagemFinal(bool cancelada)
         return;
     }
     const RunVariables& v = vars();
+    // A family of files ticked only in part: the run could not tell whether
+    // each of its movements went to one of them, and says so.
+    QString naoConferidas;
+    const QStringList familias = m_dm.ledger().familiesNotAccounted();
+    if (!familias.isEmpty())
+        naoConferidas = QStringLiteral("\r\rNão foi possível conferir se cada movimento lido foi enviado ou recusado "
+                                       "em: %1. Marque todos os arquivos desses grupos para conferi-los.")
+                            .arg(familias.join(QStringLiteral(", ")));
     if (v.wGerouErros)
-        MensagemOK(QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"),
+        MensagemOK(QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!") + naoConferidas,
                    MsgIcon::Warning);
     else if (v.wGerouDados)
-        MensagemOK(QStringLiteral("Arquivos Gerados Com Sucesso!"), MsgIcon::Information);
+        MensagemOK(QStringLiteral("Arquivos Gerados Com Sucesso!") + naoConferidas, MsgIcon::Information);
     else
         MensagemOK(QStringLiteral("Nenhum Arquivo para Ser Exportado!"), MsgIcon::Warning);
 }

@@ -81,6 +81,11 @@ struct HostRows {
     QStringList movement{}; // the row's columns holding the movement's key
     QStringList share{};    // the row's columns holding the share's key; empty: a row is the whole movement
     bool distinctRows = false; // each row is a share of its own (never one row read twice)
+    // The row's columns holding the primary key of the host row it reads,
+    // in the key's order, for a source whose row is one host row (a
+    // liquidation): the run's ledger (RunLedger) knows the row by them.
+    // Empty: the source's rows are not kept in the ledger.
+    QStringList key{};
 
     bool named() const { return !table.isEmpty() && !movement.isEmpty(); }
     // Every column it names.

@@ -120,6 +120,15 @@ public:
 // Stand-in writers for some boxes of a layout year: each writes one record
 // into its file through the writers' frame, runs an optional action first,
 // and the registry gets its previous writers back afterwards.
+// What the final message adds when some files of a family the run
+// accounts for were not ticked (the families by name, as the run says them).
+inline QString notAccountedNote(const QString& families)
+{
+    return QStringLiteral("\r\rNão foi possível conferir se cada movimento lido foi enviado ou recusado em: %1. "
+                          "Marque todos os arquivos desses grupos para conferi-los.")
+        .arg(families);
+}
+
 class ScopedWriters {
 public:
     explicit ScopedWriters(int year) : m_year(year) {}

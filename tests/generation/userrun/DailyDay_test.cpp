@@ -66,7 +66,10 @@ TEST_F(UserRun, DailyRunRefusesADayOutsideTheExercise)
     dateEdit(*w)->setDate(QDate(2026, 3, 15));
     msgs->clear();
     gerar(*w);
-    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+    // The commitments ticked without their annulments: the run says it
+    // could not account for that family.
+    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")
+                                         + gentest::notAccountedNote(QStringLiteral("EMPENHOS E ANULAÇÕES"))});
     EXPECT_EQ(filesIn(out), QStringList{QStringLiteral("12345615032026Empenhos.txt")});
 }
 

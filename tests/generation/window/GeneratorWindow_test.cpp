@@ -531,7 +531,12 @@ TEST_F(Generator, FileNamesAndPeriodCodes)
         w->fileBox(w->layout().boxOfWriter(c.writer))->setChecked(true);
         msgs->clear();
         gerar(*w);
-        EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+        // A file of the commitments' family ticked alone: the run says it
+        // could not account for the family.
+        const bool commitments = c.writer == QLatin1String("GerarEmpenhos") || c.writer == QLatin1String("GerarEstorno");
+        EXPECT_EQ(msgs->texts(),
+                  QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")
+                              + (commitments ? gentest::notAccountedNote(QStringLiteral("EMPENHOS E ANULAÇÕES")) : QString())});
         // The folder was typed without its separator: the files land inside it.
         EXPECT_EQ(filesIn(out), QStringList{c.expected});
         ASSERT_EQ(w->dataModule().statusList().count(), 1);
@@ -615,7 +620,9 @@ TEST_F(Generator, AfterRunUpdatesFollowTheCommitmentsAndLiquidationsBoxes)
         w->fileBox(w->layout().boxOfWriter("GerarEmpenhos"))->setChecked(true);
         w->fileBox(w->layout().boxOfWriter("GerarLiquidacao"))->setChecked(true);
         gerar(*w);
-        EXPECT_EQ(msgs->texts().last(), QStringLiteral("Arquivos Gerados Com Sucesso!"));
+        // Two families ticked in part: the run says so.
+        EXPECT_EQ(msgs->texts().last(), QStringLiteral("Arquivos Gerados Com Sucesso!")
+                                            + gentest::notAccountedNote(QStringLiteral("LIQUIDAÇÕES, EMPENHOS E ANULAÇÕES")));
         const QString cleared = c.daily ? QStringLiteral("S") : QStringLiteral("N");
         EXPECT_EQ(scalar("SELECT ENVIOU_TCE FROM DESPES WHERE PKEMP = 1").asString(), cleared);
         EXPECT_EQ(scalar("SELECT ENVIOU_TCE FROM DESPES WHERE PKEMP = 2").asString(), QStringLiteral("S"));

@@ -135,7 +135,7 @@ private:
 class MovimentacaoEntreContasFile : public CourtFileWriter {
 public:
     // Each row is a transfer between accounts (of a day), by its number.
-    HostRows hostRows() const override { return {"TRANSFCONTA", {"EMPRESA", "NTRANSF"}, {}, true}; }
+    HostRows hostRows() const override { return {"TRANSFCONTA", {"EMPRESA", "NTRANSF"}, {}, true, {"NTRANSF"}}; }
     explicit MovimentacaoEntreContasFile(GeneratorDataModule& dm);
     static std::vector<int> years();
     SqlText recordSource() const override;

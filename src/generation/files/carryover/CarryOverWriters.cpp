@@ -235,7 +235,7 @@ public:
 class CancelamentoRestosFile : public CarryOverFile<CarryOverEdition> {
 public:
     // Each row is a cancellation, a row of the commitments by its key.
-    HostRows hostRows() const override { return {"DESPES", {"EMPRESA", "PKEMP"}}; }
+    HostRows hostRows() const override { return {"DESPES", {"EMPRESA", "PKEMP"}, {}, false, {"PKEMP"}}; }
     static const YearTable<CarryOverEdition>& editions()
     {
         // A cancellation whose commitment is gone is refused by checkRow
@@ -542,7 +542,7 @@ class LiquidacaoRestosFile : public CarryOverFile<LiquidacaoEdition> {
 public:
     // Each row is a liquidation (of a day), by its commitment's key and its
     // number.
-    HostRows hostRows() const override { return {"DESSUB", {"EMPRESA", "PKEMP", "NUMSUB"}}; }
+    HostRows hostRows() const override { return {"DESSUB", {"EMPRESA", "PKEMP", "NUMSUB"}, {}, false, {"PKEMP", "NUMSUB"}}; }
     static const YearTable<LiquidacaoEdition>& editions()
     {
         static const std::vector<RecordField> head{
@@ -620,7 +620,7 @@ class EstornoLiquidacaoRestosFile : public CarryOverFile<LiquidacaoEdition> {
 public:
     // Each row is a liquidation reversal (of a day), by its commitment's key
     // and its number.
-    HostRows hostRows() const override { return {"DESSUB", {"EMPRESA", "PKEMP", "NUMSUB"}}; }
+    HostRows hostRows() const override { return {"DESSUB", {"EMPRESA", "PKEMP", "NUMSUB"}, {}, false, {"PKEMP", "NUMSUB"}}; }
     static const YearTable<LiquidacaoEdition>& editions()
     {
         static const RecordLayout r2021{unidadeGestora("unidade gestora", KeyField),

@@ -356,7 +356,7 @@ public:
         explainRepeatedMovement(repeated, QStringLiteral("EMPENHO"));
     }
     // Each row is a commitment, by its key.
-    HostRows hostRows() const override { return {"DESPES", {"EMPRESA", "PKEMP"}}; }
+    HostRows hostRows() const override { return {"DESPES", {"EMPRESA", "PKEMP"}, {}, false, {"PKEMP"}}; }
 
 private:
     QString subElement(const Query& row, const QString& desdobroTce, const QString& elemento, const QString& nempg,
@@ -561,7 +561,7 @@ public:
         explainRepeatedMovement(repeated, QStringLiteral("ESTORNO DE EMPENHO"));
     }
     // Each row is an annulment, a row of the commitments by its key.
-    HostRows hostRows() const override { return {"DESPES", {"EMPRESA", "PKEMP"}}; }
+    HostRows hostRows() const override { return {"DESPES", {"EMPRESA", "PKEMP"}, {}, false, {"PKEMP"}}; }
 
 protected:
     // Only the reversals of suppliers with a document, when the run writes

@@ -91,7 +91,7 @@ public:
     static std::vector<int> years() { return kLiquidacoes.years(); }
     // Each row is a liquidation (of a day), by its commitment's key and its
     // number: two commitments of one number liquidated alike are two.
-    HostRows hostRows() const override { return {"DESSUB", {"EMPRESA", "PKEMP", "NUMSUB"}}; }
+    HostRows hostRows() const override { return {"DESSUB", {"EMPRESA", "PKEMP", "NUMSUB"}, {}, false, {"PKEMP", "NUMSUB"}}; }
 
     explicit LiquidacaoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kLiquidacoes.at(dm.year()), "B", "FICHA") {}
 
@@ -257,7 +257,7 @@ class EstornoLiquidacaoFile : public TableCourtFile<EstornoLiquidacaoEdition> {
 public:
     static std::vector<int> years() { return kEstornosLiquidacao.years(); }
     // Each row is a reversal (of a day), by its commitment's key and its number.
-    HostRows hostRows() const override { return {"DESSUB", {"EMPRESA", "PKEMP_LANCADO", "NUMSUB"}}; }
+    HostRows hostRows() const override { return {"DESSUB", {"EMPRESA", "PKEMP_LANCADO", "NUMSUB"}, {}, false, {"PKEMP_LANCADO", "NUMSUB"}}; }
 
     explicit EstornoLiquidacaoFile(GeneratorDataModule& dm)
         : TableCourtFile(dm, kEstornosLiquidacao.at(dm.year()), "B", "FICHA")

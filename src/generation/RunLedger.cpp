@@ -1,0 +1,296 @@
+#include "generation/RunLedger.h"
+
+#include "generation/FileWriter.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/SqlText.h"
+#include "platform/db/Query.h"
+#include "platform/db/ReadTransaction.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <bit>
+
+namespace {
+
+// The liquidations of the period (and their reversals, stored as negative
+// rows) that the files of the exercise or those of the commitments carried
+// over send: those of a budget appropriation, of a commitment missing (its
+// files name it), and those of a carried-over appropriation as the layout
+// year sends them ({RESTOS_DO_ANO}). A liquidation of an extra-budget
+// expense of the exercise (a deposit returned) is sent by no file of the
+// court, as nothing of it but its payment is. A row of no amount carries
+// nothing to account for.
+const char* const kLedgerLiquidations = R"SQL(
+SELECT A.PKEMP, A.NUMSUB, A.VADEM AS AMOUNT, B.EMPRESA,
+       COALESCE(TRIM(D.NEMPG), CAST(A.PKEMP AS VARCHAR(20))) || '/' || A.NUMSUB AS IDENT
+FROM DESSUB A
+LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP
+LEFT JOIN DESDIS B ON B.FICHA = D.FICHA
+WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE) AND A.VADEM <> 0
+  AND (({DOTACAO_ORDINARIA:B} AND NOT {CONTA_DE_RESTOS:B}) OR D.PKEMP IS NULL{RESTOS_DO_ANO}) {ENTIDADES}
+)SQL";
+
+// The liquidations of the carried-over appropriations (extra-budget, or of
+// the 3211 accounts) by layout year: up to 2021 the court's carried-over
+// files take only the budget commitments of earlier exercises; 2022 to
+// 2024 take the liquidations of the appropriations numbered 8000 to 8999;
+// from 2025 the liquidations of a processed appropriation (RPROC 'S') are
+// no movement of the period. Their reversals are, in every year from 2022.
+QString carriedLiquidations(int year)
+{
+    if (year <= 2021)
+        return QStringLiteral(" OR ({DOTACAO_ORDINARIA:B} AND {DOTACAO_RESTOS:D,B})");
+    if (year <= 2024)
+        return QStringLiteral(" OR ({DOTACAO_RESTOS:D,B} AND (A.VADEM < 0 OR D.FICHA BETWEEN 8000 AND 8999))");
+    return QStringLiteral(" OR ({DOTACAO_RESTOS:D,B} AND (A.VADEM < 0 OR {MARCA:B.RPROC} IS DISTINCT FROM 'S'))");
+}
+
+// The commitments of the period and their annulments (negative rows) that
+// the commitments file, its reversals and the carried-over cancellations
+// send: a commitment of a budget appropriation that is the exercise's own
+// (a reinforcement of a commitment carried over is no commitment of the
+// exercise: it adds to what the register of those commitments has still to
+// pay), and an annulment on a budget appropriation or of a commitment
+// carried over. An extra-budget commitment of the exercise, and its
+// annulment, are sent by no file: only its payments are.
+const char* const kLedgerCommitments = R"SQL(
+SELECT A.PKEMP, A.VADEM AS AMOUNT, B.EMPRESA, COALESCE(TRIM(A.NEMPG), CAST(A.PKEMP AS VARCHAR(20))) AS IDENT
+FROM DESPES A
+LEFT JOIN DESDIS B ON B.FICHA = A.FICHA
+LEFT JOIN DESPES E ON E.PKEMP = {EMPENHO_ANULADO:A}
+WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE) AND A.VADEM <> 0 {ENTIDADES}
+  AND ((A.VADEM > 0 AND {DOTACAO_ORDINARIA:B} AND {LINHA_DE_EMPENHO_DO_EXERCICIO:A})
+    OR (A.VADEM < 0 AND ({DOTACAO_ORDINARIA:B} OR {DOTACAO_RESTOS:E,B} OR (E.PKEMP IS NULL AND {CONTA_DE_RESTOS:B}))))
+)SQL";
+
+// The transfers between bank accounts of the period, by the entity of the
+// account they leave (one not registered, or of no entity, is every run's:
+// its file names it).
+const char* const kLedgerTransfers = R"SQL(
+SELECT T.NTRANSF, T.VALOR AS AMOUNT, DO.EMPRESA, CAST(T.NTRANSF AS VARCHAR(20)) AS IDENT
+FROM TRANSFERENCIA T
+LEFT JOIN DESCON DO ON DO.CONTA = T.CONTAORIGEM
+WHERE (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE) AND T.VALOR <> 0 {ENTIDADES}
+)SQL";
+
+QString keyText(const DbValue& v)
+{
+    return v.isNull() ? QStringLiteral("\x01") : v.asString().trimmed();
+}
+
+} // namespace
+
+const std::vector<RunLedger::Family>& RunLedger::families()
+{
+    static const std::vector<Family> all{
+        {"LIQUIDAÇÕES", "DESSUB", {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")},
+         {QStringLiteral("GerarLiquidacao"), QStringLiteral("GerarEstornoLiquidacao"),
+          QStringLiteral("GerarLiquidacaoRestos"), QStringLiteral("GerarEstornoLiquidacaoRestos")},
+         kLedgerLiquidations, carriedLiquidations, "B", "FICHA", "LIQUIDACAO"},
+        {"EMPENHOS E ANULAÇÕES", "DESPES", {QStringLiteral("PKEMP")},
+         {QStringLiteral("GerarEmpenhos"), QStringLiteral("GerarEstorno"), QStringLiteral("GerarCancelamentoRestos")},
+         kLedgerCommitments, nullptr, "B", "FICHA", "EMPENHO"},
+        {"TRANSFERÊNCIAS ENTRE CONTAS", "TRANSFERENCIA", {QStringLiteral("NTRANSF")},
+         {QStringLiteral("GerarMovimentacaoEntreContasBancarias")}, kLedgerTransfers, nullptr, "DO", "CONTA",
+         "TRANSFERENCIA"},
+    };
+    return all;
+}
+
+const RunLedger::Family* RunLedger::familyOf(const QString& writer)
+{
+    for (const Family& f : families())
+        if (f.writers.contains(writer))
+            return &f;
+    return nullptr;
+}
+
+quint64 RunLedger::digest(const QString& table, const std::vector<DbValue>& key)
+{
+    size_t a = qHash(table, size_t(0x51ed270b27e1f4c3ull));
+    size_t b = qHash(table, size_t(0x2545f4914f6cdd1dull));
+    for (const DbValue& v : key) {
+        const QString t = keyText(v);
+        a = qHash(t, a * 0x9e3779b97f4a7c15ull + 0x1f);
+        b = qHash(t, b * 0xc2b2ae3d27d4eb4full + 0x2f);
+    }
+    return static_cast<quint64>(a) ^ (static_cast<quint64>(b) << 1);
+}
+
+SqlText RunLedger::statementOf(const Family& family, GeneratorDataModule& dm)
+{
+    SqlText t(family.statement);
+    if (family.yearPiece)
+        t.fill(QStringLiteral("RESTOS_DO_ANO"), family.yearPiece(dm.year()));
+    t.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), QString::fromLatin1(family.entityAlias), dm.vars(),
+                                  QString::fromLatin1(family.registerKey));
+    t.bindPeriod(dm.vars());
+    t.checkFilled();
+    return t;
+}
+
+void RunLedger::clear()
+{
+    m_files.clear();
+    m_rows.clear();
+    m_notAccounted.clear();
+}
+
+int RunLedger::openFile(const QString& writer, const FileWriter& file, int statusRow)
+{
+    // One bit per file of a family in a run: a family has a handful of
+    // files. A writer run again in the run (a benchmark's rounds) writes
+    // its file again, in place of the first.
+    OpenFile* again = nullptr;
+    for (OpenFile& o : m_files)
+        if (o.writer == writer)
+            again = &o;
+    if (!again && m_files.size() >= 64)
+        return -1;
+    OpenFile f;
+    f.writer = writer;
+    f.fileName = file.fileName();
+    f.path = file.path();
+    f.statusRow = statusRow;
+    f.seq = file.seq();
+    f.tipo = file.tipo();
+    if (again) {
+        *again = f;
+        return static_cast<int>(again - m_files.data());
+    }
+    m_files.push_back(f);
+    return static_cast<int>(m_files.size()) - 1;
+}
+
+void RunLedger::note(int file, quint64 row, Fate fate)
+{
+    if (file < 0)
+        return;
+    Entry& e = m_rows[row];
+    const quint64 bit = quint64(1) << file;
+    if (fate == Fate::Sent)
+        e.sent |= bit;
+    else
+        e.refused |= bit;
+}
+
+void RunLedger::refuseFile(GeneratorDataModule& dm, OpenFile& f)
+{
+    if (f.refused)
+        return;
+    f.refused = true;
+    StatusList& status = dm.statusList();
+    if (f.statusRow < 0 || f.statusRow >= status.count())
+        return;
+    const StatusRow& row = status.at(f.statusRow);
+    if (row.state == TStatusArquivo::stDadosIncorretos)
+        return;
+    // As the frame does for a file with errors: shown with the lines it
+    // held, then gone (a copy kept first where the run asks for one).
+    if (QFile::exists(f.path)) {
+        if (!dm.refusedFilesFolder().isEmpty())
+            QFile::copy(f.path, dm.refusedFilesFolder() + QFileInfo(f.path).fileName());
+        QFile::remove(f.path);
+    }
+    if (!row.linhas.isEmpty())
+        status.setDetails(f.statusRow, row.linhas.toInt(), row.data, QString(), QString());
+    status.setState(f.statusRow, TStatusArquivo::stDadosIncorretos);
+}
+
+void RunLedger::settle(GeneratorDataModule& dm, const QSet<QString>& ranWriters, const QSet<QString>& availableWriters)
+{
+    m_notAccounted.clear();
+    for (const Family& family : families()) {
+        QStringList members;
+        for (const QString& w : family.writers)
+            if (availableWriters.contains(w))
+                members << w;
+        bool anyRan = false;
+        bool allRan = !members.isEmpty();
+        for (const QString& w : members) {
+            anyRan = anyRan || ranWriters.contains(w);
+            allRan = allRan && ranWriters.contains(w);
+        }
+        if (!anyRan)
+            continue;
+        if (!allRan) {
+            m_notAccounted << QString::fromUtf8(family.name);
+            continue;
+        }
+        // The family's files as they ran, in the run's order.
+        quint64 mask = 0;
+        std::vector<int> own;
+        for (size_t i = 0; i < m_files.size(); ++i) {
+            if (family.writers.contains(m_files[i].writer)) {
+                mask |= quint64(1) << i;
+                own.push_back(static_cast<int>(i));
+            }
+        }
+        if (own.empty())
+            continue;
+        QStringList names;
+        for (int i : own)
+            names << m_files[static_cast<size_t>(i)].fileName;
+        const QString table = QString::fromLatin1(family.table);
+
+        const SqlText t = statementOf(family, dm);
+        ReadTransaction reading(dm.host());
+        Query q(dm.host(), t.sql);
+        q.setParams(t.params);
+        q.open();
+        std::vector<DbValue> key(static_cast<size_t>(family.keyColumns.size()));
+        for (; !q.eof(); q.next()) {
+            for (qsizetype k = 0; k < family.keyColumns.size(); ++k)
+                key[static_cast<size_t>(k)] = q.value(family.keyColumns[k]);
+            const auto it = m_rows.constFind(digest(table, key));
+            const quint64 sent = it == m_rows.cend() ? 0 : it->sent & mask;
+            const quint64 refused = it == m_rows.cend() ? 0 : it->refused & mask;
+            if ((sent | refused) != 0 && std::popcount(sent) < 2)
+                continue;
+            // A reversal, stored as a negative row, is named by its size as
+            // its file writes it.
+            Decimal valor = q.value(QStringLiteral("AMOUNT")).asDecimal();
+            if (valor.isNegative())
+                valor = -valor;
+            const DbValue empresa = q.value(QStringLiteral("EMPRESA"));
+            const QString id = QStringLiteral("%1: %2/%3")
+                                   .arg(QString::fromLatin1(family.idPrefix),
+                                        empresa.isNull() ? QStringLiteral("-") : empresa.asString().trimmed(),
+                                        q.value(QStringLiteral("IDENT")).asString().trimmed());
+            QStringList keyValues;
+            for (const DbValue& v : key)
+                keyValues << (v.isNull() ? QStringLiteral("NULO") : v.asString().trimmed());
+            const QString origem = QStringLiteral("%1 %2").arg(table, keyValues.join(QLatin1Char('/')));
+            std::vector<int> files;
+            QString erro;
+            QString solucao;
+            if ((sent | refused) == 0) {
+                files = own;
+                erro = QStringLiteral("MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO (%1)").arg(origem);
+                solucao = QStringLiteral("O MOVIMENTO DEVERIA ESTAR EM UM DOS ARQUIVOS %1. CONFIRA NA ORIGEM O "
+                                         "LANÇAMENTO E O QUE O CLASSIFICA (DOTAÇÃO, EMPENHO, CONTA) E GERE OS "
+                                         "ARQUIVOS NOVAMENTE.")
+                              .arg(names.join(QStringLiteral(", ")));
+            } else {
+                QStringList twice;
+                for (int i : own) {
+                    if (sent & (quint64(1) << i)) {
+                        files.push_back(i);
+                        twice << m_files[static_cast<size_t>(i)].fileName;
+                    }
+                }
+                erro = QStringLiteral("MOVIMENTO ENVIADO MAIS DE UMA VEZ (%1)").arg(origem);
+                solucao = QStringLiteral("O MOVIMENTO FOI ENVIADO NOS ARQUIVOS %1 E DEVE ESTAR EM UM SÓ. CONFIRA NA "
+                                         "ORIGEM O LANÇAMENTO E O QUE O CLASSIFICA (DOTAÇÃO, EMPENHO, CONTA) E GERE "
+                                         "OS ARQUIVOS NOVAMENTE.")
+                              .arg(twice.join(QStringLiteral(" E ")));
+            }
+            const OpenFile& first = m_files[static_cast<size_t>(files.front())];
+            dm.RegistrarErro(first.seq, first.tipo, id, erro, solucao, valor);
+            for (int i : files)
+                refuseFile(dm, m_files[static_cast<size_t>(i)]);
+        }
+        q.close();
+        reading.finish();
+    }
+}

@@ -1,0 +1,357 @@
+// The run accounts for every movement row its money files read: a row that
+// no file of its family sent nor refused, or that two of them sent, is named
+// in the error log with its amount, and the family's files are refused. A
+// row is known by its table and key, never by how its record writes. The
+// demo, as make_demo builds it, has no such row in any layout year.
+
+#include "fixtures/ExerciseFixture.h"
+#include "generation/CourtFileWriter.h"
+#include "generation/GeneratorDataModule.h"
+#include "generation/GeneratorTestSupport.h"
+#include "generation/WriterRegistry.h"
+#include "platform/db/Query.h"
+#include "platform/services/MessageService.h"
+#include "shell/LayoutYears.h"
+#include "shell/pcasp/TPCASP.h"
+#include "shell/pcasp/TPCASPDataZOBE.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+// The ledger's own error rows (the writers' are left to their tests).
+bool ledgerRow(const ErrorLogRow& r)
+{
+    return r.erro.contains(QStringLiteral("LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO"))
+           || r.erro.contains(QStringLiteral("MOVIMENTO ENVIADO MAIS DE UMA VEZ"));
+}
+
+std::vector<ErrorLogRow> ledgerErrors(GeneratorDataModule& dm)
+{
+    std::vector<ErrorLogRow> out;
+    for (const ErrorLogRow& r : dm.errorLog().rows())
+        if (ledgerRow(r))
+            out.push_back(r);
+    return out;
+}
+
+QStringList ledgerRows(GeneratorDataModule& dm)
+{
+    QStringList out;
+    for (const ErrorLogRow& r : ledgerErrors(dm))
+        out << r.id + QStringLiteral(" | ") + r.erro + QStringLiteral(" | ") + r.solucao;
+    return out;
+}
+
+// A writer as a condition of its record source would make it: the real
+// writer, but the rows `drop` picks are left out without a word.
+class DroppingWriter : public CourtFileWriter {
+public:
+    DroppingWriter(GeneratorDataModule& dm, std::unique_ptr<CourtFileWriter> inner,
+                   std::function<bool(const Query&)> drop)
+        : CourtFileWriter(dm, edition()), m_inner(std::move(inner)), m_drop(std::move(drop))
+    {
+    }
+    WriterFile frame() const override { return m_inner->frame(); }
+    const RecordLayout& record() const override { return m_inner->record(); }
+    SqlText recordSource() const override { return m_inner->recordSource(); }
+    bool begin() override { return m_inner->begin(); }
+    void prepare() override { m_inner->prepare(); }
+    void checkRow(const Query& row, RowOutcome& out) override
+    {
+        m_inner->checkRow(row, out);
+        if (m_drop(row)) {
+            out.clear();
+            out.skip();
+        }
+    }
+    void end() override { m_inner->end(); }
+    void explainRepeatedKey(RepeatedKey& r) override { m_inner->explainRepeatedKey(r); }
+    HostRows hostRows() const override { return m_inner->hostRows(); }
+
+private:
+    static const FileEdition& edition()
+    {
+        static const FileEdition e;
+        return e;
+    }
+    std::unique_ptr<CourtFileWriter> m_inner;
+    std::function<bool(const Query&)> m_drop;
+};
+
+// Puts a writer of the registry in place of another for one layout year,
+// for the life of the object.
+class SwappedWriter {
+public:
+    SwappedWriter(int year, const QString& writer, WriterRegistry::Entry entry) : m_year(year), m_writer(writer)
+    {
+        registerAllWriters();
+        m_old = *WriterRegistry::instance().entry(year, writer);
+        WriterRegistry::instance().add(year, writer, std::move(entry));
+    }
+    ~SwappedWriter() { WriterRegistry::instance().add(m_year, m_writer, m_old); }
+
+private:
+    int m_year;
+    QString m_writer;
+    WriterRegistry::Entry m_old;
+};
+
+// The liquidations file of the year, with the rows `drop` picks left out.
+WriterRegistry::Entry droppingLiquidations(int year, std::function<bool(const Query&)> drop)
+{
+    const WriterRegistry::Entry* real = WriterRegistry::instance().entry(year, QStringLiteral("GerarLiquidacao"));
+    WriterRegistry::Entry e;
+    const WriterMaker make = real->make;
+    e.make = [make, drop](GeneratorDataModule& dm) -> std::unique_ptr<CourtFileWriter> {
+        return std::make_unique<DroppingWriter>(dm, make(dm), drop);
+    };
+    e.run = [make, drop](GeneratorDataModule& dm) {
+        DroppingWriter w(dm, make(dm), drop);
+        runCourtFile(dm, QStringLiteral("GerarLiquidacao"), w);
+    };
+    return e;
+}
+
+class LedgerRun {
+public:
+    LedgerRun(int year) : m_year(year), m_fx(year, m_tmp.filePath(QStringLiteral("demo"))) { m_fx.seedDemo(); }
+
+    ExerciseFixture& fx() { return m_fx; }
+
+    // Every file of the year (or those of `only`) over the period.
+    std::unique_ptr<GeneratorDataModule> run(gentest::RunSetup s, const std::set<QString>& only = {})
+    {
+        registerAllWriters();
+        s.folder = m_tmp.filePath(QStringLiteral("saida%1/").arg(++m_runs));
+        QDir().mkpath(s.folder);
+        ScopedScriptedMessages messages;
+        auto dm = createGeneratorDataModule(m_year, m_fx.host());
+        dm->setView(&m_view);
+        dm->setDataFolder(s.folder);
+        dm->setCodeTablesFolder(m_fx.tablesFolder());
+        const QString state =
+            m_fx.host().scalar(QStringLiteral("SELECT FIRST 1 EST FROM CADCLI")).asString().trimmed();
+        dm->setPlanRules(std::make_shared<TPCASP>(
+            state, QString::number(m_year), std::make_shared<TPCASPDataZOBE>(&m_fx.host(), &m_fx.pcasp()), -1));
+        gentest::prepareRun(*dm, s);
+        dm->resetErrorLog();
+        std::set<int> boxes;
+        for (int b = 0; b < dm->layout().boxCount(); ++b) {
+            const QString& w = dm->layout().box(b)->writer;
+            if (!w.isEmpty() && (only.empty() || only.count(w)))
+                boxes.insert(b);
+        }
+        dm->runWriters(boxes);
+        dm->setView(nullptr);
+        return dm;
+    }
+
+    static TStatusArquivo stateOf(GeneratorDataModule& dm, const QString& fileName)
+    {
+        for (const StatusRow& r : dm.statusList().rows())
+            if (r.caption.endsWith(fileName, Qt::CaseInsensitive))
+                return r.state;
+        return TStatusArquivo::stNaoGerado;
+    }
+
+private:
+    int m_year;
+    QTemporaryDir m_tmp;
+    ExerciseFixture m_fx;
+    gentest::LabelRecorder m_view;
+    int m_runs = 0;
+};
+
+const std::set<QString> kLiquidationFamily{QStringLiteral("GerarLiquidacao"), QStringLiteral("GerarEstornoLiquidacao"),
+                                           QStringLiteral("GerarLiquidacaoRestos"),
+                                           QStringLiteral("GerarEstornoLiquidacaoRestos")};
+
+// Copies a row of a host table under another value of one key column.
+void copyRow(Connection& c, const QString& table, const QString& where, const QString& column, const QString& value)
+{
+    Query cols(c, QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T"
+                                 " AND RDB$VIEW_CONTEXT IS NULL ORDER BY RDB$FIELD_POSITION"));
+    cols.setParam(QStringLiteral("T"), DbValue(table));
+    QStringList names;
+    QStringList values;
+    for (cols.open(); !cols.eof(); cols.next()) {
+        const QString n = cols.value(0).asString();
+        names << n;
+        values << (n == column ? value : n);
+    }
+    cols.close();
+    c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4")
+                  .arg(table, names.join(u','), values.join(u','), where));
+}
+
+// ---------------------------------------------------------------- the demo
+
+class LedgerDemo : public ::testing::TestWithParam<int> {};
+
+// The demo's files account for every liquidation they read, in every
+// period a user runs: no ledger row, and a month with every file ticked
+// leaves no family unaccounted.
+TEST_P(LedgerDemo, EveryLiquidationReadHasItsFate)
+{
+    const int year = GetParam();
+    LedgerRun run(year);
+    gentest::RunSetup consolidated = gentest::month({}, year, 3);
+    consolidated.consolidated = true;
+    gentest::RunSetup budget = gentest::month({}, year, 1);
+    budget.index = 1;
+    const std::pair<const char*, gentest::RunSetup> periods[] = {
+        {"março", gentest::month({}, year, 3)},
+        {"dia 15/03", gentest::day({}, QDate(year, 3, 15))},
+        {"janeiro", gentest::month({}, year, 1)},
+        {"orçamento", budget},
+        {"consolidado", consolidated},
+    };
+    for (const auto& [name, period] : periods) {
+        SCOPED_TRACE(name);
+        const auto dm = run.run(period);
+        const QStringList rows = ledgerRows(*dm);
+        EXPECT_TRUE(rows.isEmpty()) << rows.join(u'\n').toStdString();
+        EXPECT_TRUE(dm->ledger().familiesNotAccounted().isEmpty())
+            << dm->ledger().familiesNotAccounted().join(u',').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutYears, LedgerDemo, ::testing::Range(kFirstLayoutYear, kLastLayoutYear + 1));
+
+// ------------------------------------------------------- seeded shapes
+
+// A liquidation that the liquidations file leaves out without a word (as a
+// condition of its record source would) is named with its key and amount,
+// and the family's files end "Dados incorretos"; the rest of the run is
+// untouched.
+TEST(RunLedger, ARowNoFileSentNorRefusedIsNamedWithItsAmount)
+{
+    const int year = 2026;
+    LedgerRun run(year);
+    registerAllWriters();
+    // The first liquidation the file reads.
+    struct Dropped {
+        QString pkemp, numsub;
+        Decimal vadem;
+        bool taken = false;
+    };
+    auto dropped = std::make_shared<Dropped>();
+    SwappedWriter swap(year, QStringLiteral("GerarLiquidacao"), droppingLiquidations(year, [dropped](const Query& row) {
+        if (!dropped->taken) {
+            dropped->taken = true;
+            dropped->pkemp = row.value(QStringLiteral("PKEMP")).asString().trimmed();
+            dropped->numsub = row.value(QStringLiteral("NUMSUB")).asString().trimmed();
+            dropped->vadem = row.value(QStringLiteral("VADEM")).asDecimal();
+        }
+        return row.value(QStringLiteral("PKEMP")).asString().trimmed() == dropped->pkemp
+               && row.value(QStringLiteral("NUMSUB")).asString().trimmed() == dropped->numsub;
+    }));
+    const auto dm = run.run(gentest::month({}, year, 3));
+    ASSERT_TRUE(dropped->taken);
+    const QStringList rows = ledgerRows(*dm);
+    ASSERT_EQ(rows.size(), 1) << rows.join(u'\n').toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("(DESSUB %1/%2)").arg(dropped->pkemp, dropped->numsub)))
+        << rows[0].toStdString();
+    const ErrorLogRow named = ledgerErrors(*dm).front();
+    EXPECT_EQ(named.valor, dropped->vadem);
+    EXPECT_EQ(ErrorLog::amountIn(named.erro), dropped->vadem) << named.erro.toStdString();
+    EXPECT_TRUE(named.solucao.contains(QStringLiteral("Liquidacao.txt"))) << named.solucao.toStdString();
+    for (const QString& f : {QStringLiteral("Liquidacao.txt"), QStringLiteral("EstornoLiquidacao.txt"),
+                             QStringLiteral("LiquidacaoRestos.txt"), QStringLiteral("EstornoLiquidacaoRestos.txt")}) {
+        SCOPED_TRACE(f.toStdString());
+        EXPECT_EQ(run.stateOf(*dm, f), TStatusArquivo::stDadosIncorretos);
+        EXPECT_FALSE(QFile::exists(dm->vars().wCaminhoPrefixo + f));
+    }
+    EXPECT_EQ(run.stateOf(*dm, QStringLiteral("Pagamentos.txt")), TStatusArquivo::stGeradoComSucesso);
+}
+
+// Two liquidations that write alike (commitments stored under one number,
+// one liquidation each with the same number, amount and day) are two rows
+// of the ledger: the file refuses both, each with its fate; when the file
+// leaves one of them out, that one alone is named.
+TEST(RunLedger, RowsAlikeInTextAreKnownByTheirKeys)
+{
+    const int year = 2026;
+    LedgerRun run(year);
+    Connection& host = run.fx().host();
+    const DbValue pk = host.scalar(QStringLiteral(
+        "SELECT FIRST 1 L.PKEMP FROM DESSUB L JOIN DESPES D ON D.PKEMP = L.PKEMP JOIN DESDIS B ON B.FICHA = D.FICHA"
+        " WHERE L.DATAE >= '2026-03-01' AND L.DATAE < '2026-04-01' AND L.VADEM > 0 AND B.EXTRA = 'N'"
+        " AND D.DATAE >= '2026-01-01' AND B.EMPRESA = 1 ORDER BY L.PKEMP"));
+    ASSERT_FALSE(pk.isNull());
+    const QString twin = host.scalar(QStringLiteral("SELECT MAX(PKEMP) + 1000 FROM DESPES")).asString().trimmed();
+    copyRow(host, QStringLiteral("DESPES"), QStringLiteral("PKEMP = %1").arg(pk.asString()), QStringLiteral("PKEMP"), twin);
+    copyRow(host, QStringLiteral("DESSUB"),
+            QStringLiteral("PKEMP = %1 AND DATAE >= '2026-03-01' AND DATAE < '2026-04-01' AND VADEM > 0").arg(pk.asString()),
+            QStringLiteral("PKEMP"), twin);
+    {
+        const auto dm = run.run(gentest::month({}, year, 3), kLiquidationFamily);
+        const QStringList rows = ledgerRows(*dm);
+        EXPECT_TRUE(rows.isEmpty()) << rows.join(u'\n').toStdString();
+        EXPECT_EQ(run.stateOf(*dm, QStringLiteral("Liquidacao.txt")), TStatusArquivo::stDadosIncorretos);
+    }
+    SwappedWriter swap(year, QStringLiteral("GerarLiquidacao"), droppingLiquidations(year, [twin](const Query& row) {
+        return row.value(QStringLiteral("PKEMP")).asString().trimmed() == twin;
+    }));
+    const auto dm = run.run(gentest::month({}, year, 3), kLiquidationFamily);
+    const QStringList rows = ledgerRows(*dm);
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QString& r : rows)
+        EXPECT_TRUE(r.contains(QStringLiteral("(DESSUB %1/").arg(twin))) << r.toStdString();
+}
+
+// A row sent by two files of its family is named once, with the two files:
+// here the carried-over liquidations' file made to send the exercise's
+// (whose own liquidations carried over then reach no file, and are named
+// so).
+TEST(RunLedger, ARowSentTwiceWithinItsFamilyIsNamed)
+{
+    const int year = 2026;
+    LedgerRun run(year);
+    registerAllWriters();
+    const WriterRegistry::Entry* real = WriterRegistry::instance().entry(year, QStringLiteral("GerarLiquidacao"));
+    const WriterMaker make = real->make;
+    WriterRegistry::Entry both;
+    both.make = make;
+    both.run = [make](GeneratorDataModule& dm) {
+        const std::unique_ptr<CourtFileWriter> w = make(dm);
+        runCourtFile(dm, QStringLiteral("GerarLiquidacaoRestos"), *w);
+    };
+    SwappedWriter swap(year, QStringLiteral("GerarLiquidacaoRestos"), both);
+    const auto dm = run.run(gentest::month({}, year, 3), kLiquidationFamily);
+    int twice = 0;
+    for (const ErrorLogRow& r : ledgerErrors(*dm)) {
+        if (!r.erro.contains(QStringLiteral("MOVIMENTO ENVIADO MAIS DE UMA VEZ")))
+            continue;
+        ++twice;
+        EXPECT_TRUE(r.solucao.contains(QStringLiteral("Liquidacao.txt E LiquidacaoRestos.txt"))) << r.solucao.toStdString();
+        EXPECT_TRUE(r.valor.has_value());
+    }
+    EXPECT_GT(twice, 0) << ledgerRows(*dm).join(u'\n').toStdString();
+    EXPECT_EQ(run.stateOf(*dm, QStringLiteral("Liquidacao.txt")), TStatusArquivo::stDadosIncorretos);
+    EXPECT_EQ(run.stateOf(*dm, QStringLiteral("LiquidacaoRestos.txt")), TStatusArquivo::stDadosIncorretos);
+}
+
+// A family ticked in part is not accounted for, and the run says which;
+// one not ticked at all is none of the run's business.
+TEST(RunLedger, AFamilyTickedInPartIsSaid)
+{
+    const int year = 2026;
+    LedgerRun run(year);
+    const auto part = run.run(gentest::month({}, year, 3), {QStringLiteral("GerarLiquidacao")});
+    EXPECT_EQ(part->ledger().familiesNotAccounted(), QStringList{QStringLiteral("LIQUIDAÇÕES")});
+    EXPECT_TRUE(ledgerRows(*part).isEmpty());
+    const auto none = run.run(gentest::month({}, year, 3), {QStringLiteral("GerarPagamentos")});
+    EXPECT_EQ(none->ledger().familiesNotAccounted(), QStringList{});
+    const auto whole = run.run(gentest::month({}, year, 3), kLiquidationFamily);
+    EXPECT_EQ(whole->ledger().familiesNotAccounted(), QStringList{});
+}
+
+} // namespace
