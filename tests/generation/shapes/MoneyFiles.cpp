@@ -806,7 +806,7 @@ bool isEmptyKey(const QString& text)
 bool namesAMovement(const QString& field)
 {
     static const QRegularExpression names(
-        QStringLiteral("^(unidade|nempg|numsub|numsuba|ordpgseq|numretencao)$|unidade gestora|unidade orçamentária|"
+        QStringLiteral("^unidade$|unidade gestora|unidade orçamentária|"
                        "empenho|liquida|pagamento|estorn|número|numero|sequência|sequencial"),
         QRegularExpression::CaseInsensitiveOption);
     return names.match(field).hasMatch();
@@ -2056,11 +2056,13 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
                 unit = {offset, f.width};
             else if (unit.offset >= 0 && year.offset < 0 && (f.marks & KeyField))
                 year = {offset, f.width};
-            else if (budgetUnit.offset < 0
-                     && (f.name == QLatin1String("UNIDADE") || f.name == QString::fromUtf8("unidade orçamentária")))
+            else if (budgetUnit.offset < 0 && f.name == QString::fromUtf8("unidade orçamentária"))
                 budgetUnit = {offset, f.width};
+            // The commitment's number; an annulment of the exercise's
+            // (Estorno) is written under its own, after the annulled one.
             else if (number.offset < 0
-                     && (f.name == QLatin1String("NEMPG") || f.name == QString::fromUtf8("número do empenho")))
+                     && (f.name == QString::fromUtf8("número do empenho")
+                         || (c.writer == QLatin1String("GerarEstorno") && f.name == QString::fromUtf8("número do estorno"))))
                 number = {offset, f.width};
             offset += f.width;
         }
