@@ -125,7 +125,8 @@ RecordLayout empenhosRecord(RecordField modalidade, std::vector<RecordField> fon
             parteDoTexto("histórico (primeira parte)", 255, 0, coluna("PRODU"), "NADA INFORMADO"),
             parteDoTexto("histórico (segunda parte)", 255, 1, coluna("PRODU"), "."),
             cnpj("CPF/CNPJ do credor", coluna("CREDOR")),
-            literal("natureza da contratação ou tipo de meta", 1, coluna("POSICAO611"), NumberField),  // the nature from 2025
+            // The nature of the contracting from 2025, the goal type before.
+            literal("natureza da contratação ou tipo de meta", 1, coluna("POSICAO611"), NumberField),
             literal("número da obra", 8, coluna("OBRA"), NumberField),
         },
         std::move(fonte),
@@ -140,7 +141,8 @@ RecordLayout empenhosRecord(RecordField modalidade, std::vector<RecordField> fon
 // group and complement.
 const RecordLayout kEmpenhos2022 =
     empenhosRecord(numero("modalidade da licitação", 2, coluna("TIPOLICI")),
-                   {numero("indicador de uso da fonte", 1, coluna("FONINDUSO")), numero("grupo da fonte", 3, coluna("FONGRUPO"))},
+                   {numero("indicador de uso da fonte", 1, coluna("FONINDUSO")),
+                    numero("grupo da fonte", 3, coluna("FONGRUPO"))},
                    numero("complemento da fonte", 4, coluna("FONCODIGO")));
 const RecordLayout kEmpenhos2022Signed = withSignedMoney(kEmpenhos2022);
 

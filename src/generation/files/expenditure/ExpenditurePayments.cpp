@@ -94,7 +94,8 @@ RecordLayout pagamentosRecord(std::vector<RecordField> fonte, RecordField fim)
 // 2022 to 2026: 133 characters; the source's use indicator and group, and
 // the CNPJ of the account's holder.
 const RecordLayout kPagamentos2022 =
-    pagamentosRecord({numero("indicador de uso da fonte", 1, coluna("FONINDUSO")), numero("grupo da fonte", 3, coluna("FONGRUPO"))},
+    pagamentosRecord({numero("indicador de uso da fonte", 1, coluna("FONINDUSO")),
+                      numero("grupo da fonte", 3, coluna("FONGRUPO"))},
                      cnpj("CNPJ do titular da conta", coluna("CNPJ")));
 
 // 2020 and 2021: 125 characters; the court's source of funds and the

@@ -381,8 +381,8 @@ public:
                          QStringLiteral("A RECEITA EXTRA %1, RETIDA DO EMPENHO %2: A UNIDADE ORÇAMENTÁRIA NÃO FOI "
                                         "INFORMADA NO EMPENHO NEM NA SUA DOTAÇÃO; O REGISTRO NÃO FOI GRAVADO")
                              .arg(receita, empenho),
-                         QStringLiteral("INFORME NO EMPENHO %1 A UNIDADE ORÇAMENTÁRIA DO EXERCÍCIO EM QUE FOI EMPENHADO, "
-                                        "OU A UNIDADE ORÇAMENTÁRIA DA SUA DOTAÇÃO.")
+                         QStringLiteral("INFORME NO EMPENHO %1 A UNIDADE ORÇAMENTÁRIA DO EXERCÍCIO EM QUE FOI "
+                                        "EMPENHADO, OU A UNIDADE ORÇAMENTÁRIA DA SUA DOTAÇÃO.")
                              .arg(empenho),
                          row.value(QStringLiteral("VAREC")).asDecimal());
                 out.skip();

@@ -435,7 +435,8 @@ TEST(CarryOverMoney, ALiquidationAndItsReversalAreInOneFileOfTheTwo)
         const char* record; // the carried-over record's commitment and number
         const char* sign;   // the source rows' amount
     } const pairs[] = {
-        {"GerarLiquidacaoRestos", "valor liquidado", "GerarLiquidacao", "valor da liquidação", "0000504" "0000001", "A.VADEM"},
+        {"GerarLiquidacaoRestos", "valor liquidado", "GerarLiquidacao", "valor da liquidação", "0000504" "0000001",
+         "A.VADEM"},
         {"GerarEstornoLiquidacaoRestos", "valor estornado", "GerarEstornoLiquidacao", "valor estornado", "0000504" "0000002",
          "-A.VADEM"},
     };
