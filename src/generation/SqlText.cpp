@@ -115,11 +115,16 @@ QString appropriationWithoutUnit(const QString& alias)
     return QStringLiteral("IIF(%1.FICHA IS NOT NULL AND COALESCE(TRIM(%1.CODLO), '') = '', '', NULL)").arg(alias);
 }
 
-QString commitmentWithoutEarlierUnit(const QString& alias)
+QString commitmentUnit(const QString& commitment, const QString& appropriation)
 {
-    return QStringLiteral("IIF(%1.PKEMP IS NOT NULL AND COALESCE(TRIM(%1.CODLO_ANT), '') = '', "
-                          "COALESCE(TRIM(%1.NEMPG), CAST(%1.PKEMP AS VARCHAR(20))), NULL)")
-        .arg(alias);
+    return QStringLiteral("COALESCE(%1, %2)")
+        .arg(givenCode(commitment + QStringLiteral(".CODLO_ANT")), givenCode(appropriation + QStringLiteral(".CODLO")));
+}
+
+QString commitmentWithoutUnit(const QString& commitment, const QString& appropriation)
+{
+    return QStringLiteral("IIF(%1 IS NULL, %2, NULL)")
+        .arg(givenCode(commitment + QStringLiteral(".CODLO_ANT")), appropriationWithoutUnit(appropriation));
 }
 
 namespace {
@@ -472,7 +477,8 @@ const RulePiece kRulePieces[] = {
     {"DOTACAO_TIPO_INVALIDO", appropriationOfUnknownKind, nullptr},
     {"DOTACAO_SEM_ENTIDADE", appropriationWithoutEntity, nullptr},
     {"SEM_UNIDADE", appropriationWithoutUnit, nullptr},
-    {"EMPENHO_SEM_UNIDADE_ANTERIOR", commitmentWithoutEarlierUnit, nullptr},
+    {"UNIDADE_DO_EMPENHO", nullptr, commitmentUnit},
+    {"EMPENHO_SEM_UNIDADE", nullptr, commitmentWithoutUnit},
     {"EMPENHO_ANTERIOR", nullptr, earlierExerciseCommitment},
     {"EMPENHO_DO_EXERCICIO", nullptr, exerciseCommitment},
     {"EMPENHO_DO_EXERCICIO_EM_RESTOS", nullptr, exerciseCommitmentOnCarriedOver},

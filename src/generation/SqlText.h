@@ -12,12 +12,18 @@ struct RunVariables;
 // A statement with its bound values: what a court-file writer reads its
 // records from.
 //
-// The text is written whole for its group of layout years. Where the run
-// decides between fixed pieces of text (the draft budget's table or the
-// budget's, the month's condition or January's, the entity condition), the
-// text holds a slot, "{NAME}", that the writer fills with the piece it
-// chooses. A slot never receives a value: the period, the entities and
-// every other value of the run are bound parameters (:NAME).
+// A file's text is a shape its layout years share: where the years differ
+// (a column a year adds, a join, a condition, the order), the shape holds a
+// slot, "{NAME}", and each year's text is the shape with that year's pieces
+// put in, by fill or composed once when the writer's table of years is
+// made. A file whose years read other tables or columns throughout keeps
+// one shape per group of those years. Where the run decides between fixed
+// pieces (the draft budget's table or the budget's, the month's condition
+// or January's, the entity condition) the slot is filled the same way,
+// when the writer takes the text. The rules every text reads alike are
+// pieces too, "{RULE:ALIAS}" (below), put in when SqlText takes the text.
+// A slot never receives a value: the period, the entities and every other
+// value of the run are bound parameters (:NAME).
 //
 //   SqlText t(R"SQL(
 //       SELECT D.EMPRESA, SUM(D.DOTAC) AS DOTAC
@@ -121,11 +127,20 @@ struct SqlText {
 //    unit, NULL or blank (the unit is a key field of every expenditure
 //    record, never written as 00000); NULL otherwise. A unit missing from
 //    the unit register is written as the appropriation names it.
-//  - {EMPENHO_SEM_UNIDADE_ANTERIOR:P}: EMPENHO_SEM_UNIDADE_ANTERIOR of a
-//    commitment P carried over without the budget unit of the exercise it
-//    was made in (CODLO_ANT NULL or blank): its number (its key when it has
-//    none); NULL otherwise. The carried-over appropriation it sits on now
-//    is a unit of this exercise, so no unit stands in for it.
+//  - {UNIDADE_DO_EMPENHO:P,B}: the budget unit a movement of the
+//    commitment P (a DESPES row: the commitment, or a cancellation row,
+//    which keeps its own) is sent under, B being the appropriation the text
+//    reads beside it: the unit of the exercise the commitment was made in
+//    (CODLO_ANT, as {CODIGO}), else the appropriation's (CODLO). One reading
+//    for every file that sends it (the register of the commitments carried
+//    over, their payments, retentions, liquidations and cancellations, and
+//    the retention block of the extra-budget revenue), so that the court
+//    finds each movement under the key the register inscribed it by.
+//  - {EMPENHO_SEM_UNIDADE:P,B}: SEM_UNIDADE of a movement whose commitment
+//    P names no unit of its exercise and whose appropriation B names none
+//    either ({SEM_UNIDADE:B}); NULL otherwise. The unit is a key of every
+//    record: such a movement is refused with its amount, never sent under
+//    unit 00000.
 //  - {EMPENHO_ANTERIOR:P,B} and {EMPENHO_DO_EXERCICIO:P,B}: the commitment
 //    P (a DESPES row) is of an exercise before the period's, or of the
 //    period's; B is the appropriation the text reads beside it (DESDIS).
@@ -289,7 +304,8 @@ QString extraBudgetAppropriation(const QString& alias);
 QString appropriationOfUnknownKind(const QString& alias);
 QString appropriationWithoutEntity(const QString& alias);
 QString appropriationWithoutUnit(const QString& alias);
-QString commitmentWithoutEarlierUnit(const QString& alias);
+QString commitmentUnit(const QString& commitment, const QString& appropriation);
+QString commitmentWithoutUnit(const QString& commitment, const QString& appropriation);
 QString earlierExerciseCommitment(const QString& commitment, const QString& appropriation);
 QString exerciseCommitment(const QString& commitment, const QString& appropriation);
 QString exerciseCommitmentOnCarriedOver(const QString& commitment, const QString& appropriation);

@@ -9,7 +9,7 @@ namespace CancellationRules {
 
 QString reason(const QString& produ)
 {
-    return produ.isEmpty() ? QStringLiteral("NAO INFORMADO") : LimpaTexto(RetiraQuebraLinha(RetiraAcentos(produ))).left(120);
+    return produ.isEmpty() ? QStringLiteral("NAO INFORMADO") : produ;
 }
 
 QString liquidatedMark(const DbValue& dtliq)

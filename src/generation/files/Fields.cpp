@@ -19,37 +19,22 @@ RecordField field(const char* name, int width, const std::vector<Fmt>& chain, Fi
     return {nameOf(name), width, chain, std::move(source), {}, marks};
 }
 
-// A field named by the column it reads.
-RecordField fieldOfColumn(Coluna column, int width, const std::vector<Fmt>& chain, unsigned marks)
-{
-    return field(column.text(), width, chain, Src::col(columnOf(column.text())), marks);
-}
-
 } // namespace
 
 From::From(const char* column) : source(Src::col(columnOf(column))) {}
 
 From::From(const QString& column) : source(Src::col(column)) {}
 
+From::From(Coluna column) : source(Src::col(columnOf(column.text()))) {}
+
 RecordField campo(const char* name, int width, const std::vector<Fmt>& chain, From from, unsigned marks)
 {
     return field(name, width, chain, std::move(from.source), marks);
 }
 
-RecordField Form::operator()(Coluna column, int width, unsigned marks) const
-{
-    return fieldOfColumn(column, width, *m_chain, marks);
-}
-
 RecordField Form::operator()(const char* name, int width, From from, unsigned marks) const
 {
     return field(name, width, *m_chain, std::move(from.source), marks);
-}
-
-RecordField Form::operator()(Coluna column, unsigned marks) const
-{
-    Q_ASSERT(m_width > 0);
-    return fieldOfColumn(column, m_width, *m_chain, marks);
 }
 
 RecordField Form::operator()(const char* name, From from, unsigned marks) const
@@ -68,14 +53,29 @@ RecordField textoCortado(const char* name, int width, int length, From from, uns
                  marks);
 }
 
+RecordField parteDoTexto(const char* name, int width, int part, From from, const char* whenEmpty)
+{
+    // The whole text's chain cleans it before it is parted; the field's
+    // cleans the part again (as it cleans any text) and pads it.
+    static const std::vector<Fmt> cleaning{Fmt::RetiraAcentos, Fmt::RetiraQuebraLinha, Fmt::LimpaTexto};
+    return field(name, width, Chain::text,
+                 Src::fn([source = std::move(from.source), width, part,
+                          empty = QString::fromUtf8(whenEmpty)](const RecordContext& ctx) {
+                     const QString whole = RecordLayout::apply(cleaning, width, source(ctx));
+                     const QString p = whole.mid(static_cast<qsizetype>(part) * width, width);
+                     return DbValue(p.isEmpty() ? empty : p);
+                 }),
+                 NoMark);
+}
+
 RecordField valorOuComSinal(const char* name, From from, unsigned marks, bool signedMoney)
 {
     return (signedMoney ? valorComSinal : valor)(name, std::move(from), marks);
 }
 
-RecordField empenho(Coluna column, unsigned marks)
+RecordField empenho(const char* name, Coluna column, unsigned marks)
 {
-    return field(column.text(), 7, Chain::number, Src::empenho(columnOf(column.text())), marks);
+    return empenho(name, column.text(), marks);
 }
 
 RecordField empenho(const char* name, const char* column, unsigned marks)
@@ -88,9 +88,9 @@ RecordField unidadeGestora(const char* name, unsigned marks)
     return field(name, 6, Chain::raw, Src::unidadeGestora(QStringLiteral("EMPRESA")), marks);
 }
 
-RecordField anoDe(Coluna dateColumn, unsigned marks)
+RecordField anoDe(const char* name, Coluna dateColumn, unsigned marks)
 {
-    return field(dateColumn.text(), 4, Chain::plain, Src::yearOf(columnOf(dateColumn.text())), marks);
+    return anoDe(name, dateColumn.text(), marks);
 }
 
 RecordField anoDe(const char* name, const char* dateColumn, unsigned marks)
@@ -149,8 +149,9 @@ RecordLayout join(std::initializer_list<std::vector<RecordField>> parts)
 
 std::vector<RecordField> chaveDoEmpenho(RecordField ano)
 {
-    return {unidadeGestora("unidade gestora", KeyField), std::move(ano), numero(coluna("UNIDADE"), 5, KeyField),
-            empenho(coluna("NEMPG"), KeyField)};
+    return {unidadeGestora("unidade gestora", KeyField), std::move(ano),
+            numero("unidade orçamentária", 5, coluna("UNIDADE"), KeyField),
+            empenho("número do empenho", coluna("NEMPG"), KeyField)};
 }
 
 RecordLayout withSignedMoney(const RecordLayout& record)

@@ -13,18 +13,17 @@
 // value comes from, its marks (KeyField, SumField, NumberField,
 // FirstKeptField: RecordLayout.h). A form whose width or source is fixed
 // leaves it out (a date is 8 wide, the exercise is the run's).
-//  - The name is always what the error log names the field by, in capitals
-//    ("CAMPO 7 - NUMRETENCAO"): the court's description ("unidade
-//    orçamentária"), given with the field's source
-//    (`numero("unidade orçamentária", 5, "UNIDADE", KeyField)`).
-//  - A field named by the column it shows gives that column once, as
-//    `coluna("UNIDADE")`: it is the field's name and its source
-//    (`numero(coluna("UNIDADE"), 5, KeyField)`). A description never
-//    doubles as a column: a form called with a plain name and no source
-//    does not compile, and `coluna` takes only a column's spelling
-//    (capitals, digits, _).
+//  - The name is the court's description of the field ("unidade
+//    orçamentária"), what the error log names it by in every file, in
+//    capitals ("CAMPO 3 - UNIDADE ORÇAMENTÁRIA"); never the column it
+//    reads, which tells the user nothing. A form called with a name and no
+//    source does not compile, nor one called with a column in place of the
+//    name.
 //  - The source is a column of the row (or a value the writer's rules
-//    derive under that name) or any FieldSource (Src::…).
+//    derive under that name) or any FieldSource (Src::…). A column may be
+//    given as `coluna("UNIDADE")`, which takes only a column's spelling
+//    (capitals, digits, _) when the program is compiled:
+//    `numero("unidade orçamentária", 5, coluna("UNIDADE"), KeyField)`.
 //
 // One meaning per name. A text is cleaned by the record layout (`texto`:
 // capitals without accents, quotes, slashes…, Fmt::LimpaTexto), or written
@@ -32,8 +31,8 @@
 // file.
 namespace Fields {
 
-// A column the field reads and the error log names it by: its name and its
-// source in one. Made by `coluna`.
+// A column the field reads, its spelling checked when the program is
+// compiled. Made by `coluna`.
 class Coluna {
 public:
     const char* text() const { return m_text; }
@@ -44,7 +43,7 @@ private:
     const char* m_text;
 };
 
-// The column `column`, as a field's name and source. A text that is not a
+// The column `column`, as a field's source. A text that is not a
 // column's spelling (a description, with blanks or lower case) is refused
 // when the program is compiled.
 consteval Coluna coluna(const char* column)
@@ -62,6 +61,7 @@ consteval Coluna coluna(const char* column)
 struct From {
     From(const char* column);
     From(const QString& column);
+    From(Coluna column);
     From(FieldSource source) : source(std::move(source)) {}
     FieldSource source;
 };
@@ -71,16 +71,14 @@ struct From {
 RecordField campo(const char* name, int width, const std::vector<Fmt>& chain, From from, unsigned marks = NoMark);
 
 // A form of field: its chain, and its width when the court's layouts fix
-// it. Called with the field's name and its source, or with the column that
-// is both (`coluna`), its width (unless fixed) and its marks.
+// it. Called with the field's name, its width (unless fixed), its source
+// and its marks.
 class Form {
 public:
     constexpr explicit Form(const std::vector<Fmt>& chain, int fixedWidth = 0) : m_chain(&chain), m_width(fixedWidth) {}
     // A form of a width the record table gives.
-    RecordField operator()(Coluna column, int width, unsigned marks = NoMark) const;
     RecordField operator()(const char* name, int width, From from, unsigned marks = NoMark) const;
     // A form of a fixed width.
-    RecordField operator()(Coluna column, unsigned marks = NoMark) const;
     RecordField operator()(const char* name, From from, unsigned marks = NoMark) const;
 
 private:
@@ -95,10 +93,20 @@ inline constexpr Form numero{Chain::number};
 inline constexpr Form texto{Chain::text};
 // A text cleaned by the record layout, blanks on the left.
 inline constexpr Form textoADireita{Chain::textRight};
+// A text typed over several lines, its lines joined with no blank between
+// them, then cleaned by the record layout (as `texto`), blanks on the right.
+inline const std::vector<Fmt> kLinhasJuntas{Fmt::RetiraAcentos, Fmt::RetiraQuebraLinha, Fmt::LimpaTexto,
+                                            Fmt::AlinhaEsquerda};
+inline constexpr Form textoDeLinhas{kLinhasJuntas};
 // A text cleaned by the record layout (as `texto`) and cut to its first
 // `length` characters, blanks up to the field's width: a layout that gives
 // a text fewer characters than its field.
 RecordField textoCortado(const char* name, int width, int length, From from, unsigned marks = NoMark);
+// Part `part` (from 0) of a text typed over several lines, cleaned by the
+// record layout as `textoDeLinhas` and laid out in fields of `width`
+// characters, blanks on the right; `whenEmpty` when the text has no such
+// part (a description the court takes in two fields).
+RecordField parteDoTexto(const char* name, int width, int part, From from, const char* whenEmpty);
 // A value as it stands (no cleaning), blanks on the right (NumberField: a
 // number the writer formatted, refused when longer than the field).
 inline constexpr Form literal{Chain::plain};
@@ -118,13 +126,13 @@ inline constexpr Form cnpj{Chain::cnpj, 14};
 // fields may carry one).
 RecordField valorOuComSinal(const char* name, From from, unsigned marks, bool signedMoney);
 // A commitment number in the client's number format, seven digits.
-RecordField empenho(Coluna column, unsigned marks = NoMark);
+RecordField empenho(const char* name, Coluna column, unsigned marks = NoMark);
 RecordField empenho(const char* name, const char* column, unsigned marks = NoMark);
 // The court unit code of the row's entity (EMPRESA), as the data module
 // gives it, six characters.
 RecordField unidadeGestora(const char* name, unsigned marks = NoMark);
 // The four-digit year of a date column.
-RecordField anoDe(Coluna dateColumn, unsigned marks = NoMark);
+RecordField anoDe(const char* name, Coluna dateColumn, unsigned marks = NoMark);
 RecordField anoDe(const char* name, const char* dateColumn, unsigned marks = NoMark);
 // The run's exercise, four digits.
 RecordField exercicio(const char* name, unsigned marks = NoMark);

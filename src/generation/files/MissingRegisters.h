@@ -57,11 +57,7 @@ class RowOutcome;
 // DOTACAO_SEM_ENVIO (an extra-budget allocation that does not say whether
 // its payments are sent to the court, EXP_TCE),
 // ORIGEM_SEM_UNIDADE_GESTORA and DESTINO_SEM_UNIDADE_GESTORA (an entity of
-// a transfer without its court unit), EMPENHO_SEM_UNIDADE_ANTERIOR (a
-// commitment carried over that does not say the budget unit of the
-// exercise it was made in, CODLO_ANT: the carried-over appropriation it
-// now sits on belongs to a unit of this exercise, often another one, so
-// no unit can stand in for it), DOTACAO_SEM_ENTIDADE (an
+// a transfer without its court unit), DOTACAO_SEM_ENTIDADE (an
 // appropriation that names no entity, which no run would otherwise hold),
 // FICHA_SEM_ENTIDADE (a revenue line that names no entity: its entries and its
 // forecast),

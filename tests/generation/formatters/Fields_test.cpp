@@ -25,13 +25,16 @@ struct FieldCase {
 } // namespace
 
 // A name without a source does not make a field: the first argument is
-// always the name the error log shows, and a field named by its column says
-// so with `coluna`, which is its name and its source at once.
+// always the name the error log shows, the court's description, and a
+// column (`coluna`, its spelling checked when the program is compiled) is
+// only ever a source: no field is named by the column it reads.
 static_assert(!std::is_invocable_v<const Form&, const char*, int, unsigned>);
 static_assert(!std::is_invocable_v<const Form&, const char*, unsigned>);
 static_assert(!std::is_invocable_v<const Form&, const char*>);
-static_assert(std::is_invocable_v<const Form&, Coluna, int, unsigned>);
+static_assert(!std::is_invocable_v<const Form&, Coluna, int, unsigned>);
+static_assert(!std::is_invocable_v<const Form&, Coluna, unsigned>);
 static_assert(std::is_invocable_v<const Form&, const char*, int, const char*, unsigned>);
+static_assert(std::is_invocable_v<const Form&, const char*, int, Coluna, unsigned>);
 static_assert(!std::is_invocable_v<const Form&, Coluna, int, const char*>);
 static_assert(!std::is_convertible_v<const char*, Coluna>);
 
@@ -53,15 +56,17 @@ TEST(Fields, EveryFormMeansOneThingInOneArgumentOrder)
     const FieldCase cases[] = {
         {"a text cleaned", texto("nome", 12, "NOME"), utf8("nome"), utf8("SAO JOAO D O"), NoMark},
         {"the same text as stored", literal("nome", 12, "NOME"), utf8("nome"), utf8("São João d'O"), NoMark},
-        {"a text cleaned, blanks on the left", textoADireita(coluna("HISTORICO"), 18, KeyField), utf8("HISTORICO"),
-         utf8("  PAGO 50 PORCENTO"), KeyField},
-        {"a code read from the column of its name", numero(coluna("UNIDADE"), 5, KeyField), utf8("UNIDADE"), utf8("00201"),
-         KeyField},
+        {"a text cleaned, blanks on the left", textoADireita("histórico", 18, coluna("HISTORICO"), KeyField),
+         utf8("histórico"), utf8("  PAGO 50 PORCENTO"), KeyField},
+        {"a code read from a column checked when compiled", numero("unidade", 5, coluna("UNIDADE"), KeyField),
+         utf8("unidade"), utf8("00201"), KeyField},
         {"a code read from another column", numero("unidade orçamentária", 5, "UNIDADE"), utf8("unidade orçamentária"),
          utf8("00201"), NoMark},
         {"a date, eight wide", data("data", "DATAE", KeyField), utf8("data"), utf8("31032025"), KeyField},
-        {"a date named by its column", data(coluna("DATAE")), utf8("DATAE"), utf8("31032025"), NoMark},
-        {"an amount, sixteen wide", valor(coluna("VALOR"), SumField), utf8("VALOR"), utf8("0000000000123,45"), SumField},
+        {"a date of a column checked when compiled", data("data", coluna("DATAE")), utf8("data"), utf8("31032025"),
+         NoMark},
+        {"an amount, sixteen wide", valor("valor", coluna("VALOR"), SumField), utf8("valor"), utf8("0000000000123,45"),
+         SumField},
         {"an amount with its sign", valorComSinal("valor", "VALOR"), utf8("valor"), utf8("-000000000123,45"), NoMark},
         {"an amount with its sign in a signed layout", valorOuComSinal("valor", "VALOR", SumField, true), utf8("valor"),
          utf8("-000000000123,45"), SumField},
@@ -74,8 +79,8 @@ TEST(Fields, EveryFormMeansOneThingInOneArgumentOrder)
         {"a CNPJ's digits", cnpj("cnpj", "DOC", KeyField), utf8("cnpj"), utf8("12345678000195"), KeyField},
         {"the year of a date", anoDe("ano do empenho", "DATAE", NumberField | KeyField), utf8("ano do empenho"),
          utf8("2025"), NumberField | KeyField},
-        {"the year of a date named by its column", anoDe(coluna("DATAE"), KeyField), utf8("DATAE"), utf8("2025"),
-         KeyField},
+        {"the year of a date of a column checked when compiled", anoDe("ano", coluna("DATAE"), KeyField), utf8("ano"),
+         utf8("2025"), KeyField},
         {"a constant as wide as it is", constante("marca", "S"), utf8("marca"), utf8("S"), NoMark},
         {"zeros", zeros("zeros", 4), utf8("zeros"), utf8("0000"), NoMark},
         {"any chain", campo("unidade", 6, {Fmt::FormataNumero}, "UNIDADE"), utf8("unidade"), utf8("000201"), NoMark},
@@ -93,7 +98,8 @@ TEST(Fields, EveryFormMeansOneThingInOneArgumentOrder)
 // files), nothing else changed; a field written only in some periods.
 TEST(Fields, SignedMoneyAndConditionalFields)
 {
-    const RecordLayout record = join({{numero(coluna("UNIDADE"), 5, KeyField), valor(coluna("VALOR"), SumField)},
+    const RecordLayout record = join({{numero("unidade", 5, coluna("UNIDADE"), KeyField),
+                                       valor("valor", coluna("VALOR"), SumField)},
                                       {writtenWhen(complemento("complemento"), [](const RecordContext& ctx) {
                                           return ctx.row.value("COM").asBool();
                                       })}});

@@ -11,6 +11,7 @@
 #include "platform/services/Errors.h"
 #include "shell/LayoutYears.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +73,28 @@ TEST(HostRows, EveryRecordSourceNamesAndSelectsThem)
                         << "does not select " << column.toStdString() << "; it selects "
                         << columns.join(u' ').toStdString();
             }
+        }
+    }
+}
+
+// The error log names a court field by its name in every file ("CAMPO 7 -
+// TIPO DE RETENÇÃO"): the court's description of the field, never the
+// column it reads ("TIPO_RET"), which tells the user nothing and named the
+// same field one way in one family and another way in the next.
+TEST(HostRows, EveryFieldOfEveryYearIsNamedByItsDescription)
+{
+    ExerciseFixture fixture(2026);
+    registerAllWriters();
+    static const QRegularExpression column(QStringLiteral("^[A-Z0-9_]+$"));
+    for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
+        auto dm = createGeneratorDataModule(year, fixture.host());
+        for (const QString& id : WriterRegistry::instance().writers(year)) {
+            const auto w = WriterRegistry::instance().make(*dm, id);
+            if (!w)
+                continue;
+            for (const RecordField& f : w->record().fields())
+                EXPECT_FALSE(column.match(f.name).hasMatch())
+                    << id.toStdString() << " " << year << ": " << f.name.toStdString();
         }
     }
 }

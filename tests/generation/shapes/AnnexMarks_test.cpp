@@ -135,7 +135,7 @@ TEST_P(AnnexMarks, TheAnnexesSplitBudgetAndExtraBudgetAsTheFiles)
     ShapeRun run(2026);
     run.exec(QStringLiteral("UPDATE DESDIS SET EXTRA = %1 WHERE FICHA IN (8001, 6611, 6612)").arg(QString::fromLatin1(m.valor)));
 
-    const Arquivo empenhos = rodar(run, QStringLiteral("GerarEmpenhos"), QStringLiteral("NEMPG"));
+    const Arquivo empenhos = rodar(run, QStringLiteral("GerarEmpenhos"), QStringLiteral("número do empenho"));
     const Arquivo inscritos = rodar(run, QStringLiteral("GerarRestosInscritos"), QStringLiteral("número do empenho"));
     const bool enviados = m.orcamentaria && !m.recusada;
     EXPECT_EQ(empenhos.enviados.contains(QStringLiteral("801")), enviados) << empenhos.erros.join(u'\n').toStdString();

@@ -87,8 +87,8 @@ TEST_P(ZeroCommitment, KeepsItsPaymentsAndIsSent)
     EXPECT_TRUE(run.errors().empty());
     // The same commitments, 801 now of 0,00.
     EXPECT_EQ(committed.size(), committedBefore.size()) << joined(committed).toStdString();
-    EXPECT_EQ(fileCents(run, commitments, committedBefore, QStringLiteral("VADEM"))
-                  - fileCents(run, commitments, committed, QStringLiteral("VADEM")),
+    EXPECT_EQ(fileCents(run, commitments, committedBefore, QStringLiteral("valor do empenho"))
+                  - fileCents(run, commitments, committed, QStringLiteral("valor do empenho")),
               150000);
 }
 

@@ -152,13 +152,13 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarEmpenhos", 2020, 2026,
      "SELECT SUM(A.VADEM) FROM DESPES A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM > 0",
-     "VADEM"},
+     "valor do empenho"},
     // The annulments of the exercise's commitments (those of a commitment of
     // an earlier exercise are cancellations of what was carried over).
     {"GerarEstorno", 2020, 2026,
      "SELECT SUM(-A.VADEM) FROM DESPES A JOIN ZZ_DESDIS X ON X.FICHA = A.FICHA" ANNULLED
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND A.VADEM < 0 AND NOT" ANNULLED_EARLIER,
-     "VADEM"},
+     "valor estornado"},
     // The liquidations of the exercise's own commitments (those of a budget
     // commitment of an earlier exercise are carried over, in every year), by
     // the commitment's year, never by the liquidation's own date: a
@@ -167,19 +167,19 @@ const std::vector<MoneyFile> kFiles = {
     {"GerarLiquidacao", 2020, 2021,
      "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND" OF_THE_EXERCISE "AND NOT" EARLIER_NATURE_IN_OWN_RANGE "AND A.VADEM > 0",
-     "VADEM"},
+     "valor da liquidação"},
     {"GerarLiquidacao", 2022, 2026,
      "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VADEM > 0",
-     "VADEM"},
+     "valor da liquidação"},
     {"GerarEstornoLiquidacao", 2020, 2021,
      "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND" OF_THE_EXERCISE "AND NOT" EARLIER_NATURE_IN_OWN_RANGE "AND A.VADEM < 0",
-     "VALOR"},
+     "valor estornado"},
     {"GerarEstornoLiquidacao", 2022, 2026,
      "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VADEM < 0",
-     "VALOR"},
+     "valor estornado"},
     {"GerarPagamentos", 2020, 2026,
      "SELECT SUM(A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VALOR > 0"},
@@ -806,7 +806,7 @@ bool isEmptyKey(const QString& text)
 bool namesAMovement(const QString& field)
 {
     static const QRegularExpression names(
-        QStringLiteral("^(unidade|nempg|numsub|numsuba|ordpgseq|numretencao)$|unidade gestora|unidade orçamentária|"
+        QStringLiteral("^unidade$|unidade gestora|unidade orçamentária|"
                        "empenho|liquida|pagamento|estorn|número|numero|sequência|sequencial"),
         QRegularExpression::CaseInsensitiveOption);
     return names.match(field).hasMatch();
@@ -1911,17 +1911,17 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
     const auto w = WriterRegistry::instance().make(run.dm(), c.writer);
     const RecordLayout& layout = w->record();
     const Span amount = spanOf(layout, [&](const RecordField& f) {
-        return file.amount ? f.name == QLatin1String(file.amount) : (f.marks & SumField) != 0;
+        return file.amount ? f.name == QString::fromUtf8(file.amount) : (f.marks & SumField) != 0;
     });
     if (amount.offset < 0) {
         c.kind = QStringLiteral("layout");
         c.error = QStringLiteral("the record has no amount field %1").arg(QString::fromLatin1(file.amount ? file.amount : "(sum)"));
         return c;
     }
-    const Span sign = file.sign ? spanOf(layout, [&](const RecordField& f) { return f.name == QLatin1String(file.sign); })
+    const Span sign = file.sign ? spanOf(layout, [&](const RecordField& f) { return f.name == QString::fromUtf8(file.sign); })
                                 : Span{};
     const Span only = file.onlyField
-                          ? spanOf(layout, [&](const RecordField& f) { return f.name == QLatin1String(file.onlyField); })
+                          ? spanOf(layout, [&](const RecordField& f) { return f.name == QString::fromUtf8(file.onlyField); })
                           : Span{};
     if (file.onlyField && only.offset < 0) {
         c.kind = QStringLiteral("layout");
@@ -2056,11 +2056,13 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
                 unit = {offset, f.width};
             else if (unit.offset >= 0 && year.offset < 0 && (f.marks & KeyField))
                 year = {offset, f.width};
-            else if (budgetUnit.offset < 0
-                     && (f.name == QLatin1String("UNIDADE") || f.name == QString::fromUtf8("unidade orçamentária")))
+            else if (budgetUnit.offset < 0 && f.name == QString::fromUtf8("unidade orçamentária"))
                 budgetUnit = {offset, f.width};
+            // The commitment's number; an annulment of the exercise's
+            // (Estorno) is written under its own, after the annulled one.
             else if (number.offset < 0
-                     && (f.name == QLatin1String("NEMPG") || f.name == QString::fromUtf8("número do empenho")))
+                     && (f.name == QString::fromUtf8("número do empenho")
+                         || (c.writer == QLatin1String("GerarEstorno") && f.name == QString::fromUtf8("número do estorno"))))
                 number = {offset, f.width};
             offset += f.width;
         }

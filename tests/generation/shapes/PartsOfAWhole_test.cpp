@@ -52,9 +52,9 @@ struct Case {
 };
 
 const std::vector<Case> kWholeCases{
-    {"GerarEmpenhos", "VADEM", {100001, 100001, 100001}, {}},
-    {"GerarLiquidacao", "VADEM", {33333, 33334, 33334, 100001, 100001}, {33333}},
-    {"GerarEstornoLiquidacao", "VALOR", {33333, 33334, 33334}, {33333}},
+    {"GerarEmpenhos", "valor do empenho", {100001, 100001, 100001}, {}},
+    {"GerarLiquidacao", "valor da liquidação", {33333, 33334, 33334, 100001, 100001}, {33333}},
+    {"GerarEstornoLiquidacao", "valor estornado", {33333, 33334, 33334}, {33333}},
     {"GerarPagamentos", "", {33333, 33334, 33334, 100001, 100001}, {33333, 100001}},
     {"GerarEstornoPagamento", "", {33333, 33334, 33334}, {33333}},
     {"GerarLiquidacaoRestos", "valor liquidado", {33333, 33334, 33334}, {33333}},
@@ -66,7 +66,7 @@ const std::vector<Case> kWholeCases{
 std::vector<qint64> amounts(ShapeRun& run, const Case& c, const QStringList& lines)
 {
     const gentest::AmountField field = gentest::amountField(run.dm(), QString::fromLatin1(c.writer),
-                                                            QString::fromLatin1(c.amountField));
+                                                            QString::fromUtf8(c.amountField));
     if (field.width == 0)
         throw std::runtime_error(std::string("no amount field in ") + c.writer);
     std::vector<qint64> out;

@@ -40,7 +40,7 @@ RecordLayout reconciliationRecord(bool cnpj, bool signedMoney)
         numero("banco", 3, "BANCO", KeyField | ZeroKeyField),
         numero("sequencial", 8, "SEQUENCIAL", KeyField),
         literal("tipo de registro", 1, "GRUPO"),
-        literal("descricao", 150, "NOME"),
+        texto("descricao", 150, "NOME"),
         data("data", "DTLAN"),
         literal("documento", 6, "CHEQN"),
         constante("zeros", "00000000000"),
@@ -251,8 +251,10 @@ void ConciliacaoBancariaFile::checkRow(const Query& row, RowOutcome& out)
         return;
     if (isCashLedgerAccount(row.value(QStringLiteral("BALCO"))))
         out.set(QStringLiteral("CONTA"), DbValue(QStringLiteral("0000000000000")));
-    const QString nome = LimpaTexto(text(row.value(QStringLiteral("NOME"))));
-    out.set(QStringLiteral("NOME"), DbValue(nome.isEmpty() ? QStringLiteral("SEM DESCRICAO") : nome));
+    // The field cleans the name; one that cleaning leaves empty says
+    // nothing to the court.
+    const QString nome = text(row.value(QStringLiteral("NOME")));
+    out.set(QStringLiteral("NOME"), DbValue(LimpaTexto(nome).isEmpty() ? QStringLiteral("SEM DESCRICAO") : nome));
     const DbValue data = row.value(QStringLiteral("DTLAN"));
     out.set(QStringLiteral("DTLAN"), DbValue(data.isNull() || !data.asDate().isValid() ? run().dataFinal : data.asDate()));
     const QString cheque = text(row.value(QStringLiteral("CHEQN"))).trimmed();

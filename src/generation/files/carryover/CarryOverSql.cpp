@@ -98,7 +98,7 @@ const char* const kPagamentosShape = R"SQL({EM_CONTA}
 )SQL";
 
 // One branch: the shares of the period summed by the record's columns.
-const char* const kPagamentosRamo = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_ANT AS UNIDADE, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, {PAGAMENTO},
+const char* const kPagamentosRamo = R"SQL( SELECT A.ORDPG, C.EMPRESA, {UNIDADE_DO_EMPENHO:B,C} AS UNIDADE, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, {PAGAMENTO},
      CAST(A.DTLAN AS DATE) AS DTLAN, {CONTA}, B.DATAE, {FONTE} X.DOC AS NRNOTA,
      D.AGENCIA, D.BANCO, {TIPOCONTA} AS TIPOCONTA, {COMPLEMENTO} SUM({PARCELA:A,RATEIO_PAGAMENTO}) AS VALOR,{LIQUIDACAO}
      MAX(IIF(A.CONTA IS NULL, 1, 0)) AS NENHUMA_CONTA,
@@ -111,7 +111,7 @@ const char* const kPagamentosRamo = R"SQL( SELECT A.ORDPG, C.EMPRESA, B.CODLO_AN
      MAX(IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
      IIF({NUMERO_DO_EMPENHO:A,B} IS NULL, '', NULL))) AS SEM_EMPENHO,
      MAX(IIF(X.PKEMP IS NULL, COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), ''), NULL)) AS SEM_LIQUIDACAO,
-     MAX({EMPENHO_SEM_UNIDADE_ANTERIOR:B}) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
+     MAX({EMPENHO_SEM_UNIDADE:B,C}) AS SEM_UNIDADE,
      {CAIXA_SEM_MARCA} AS CAIXA_SEM_MARCA, MAX({EMPENHO_SEM_DATA:B}) AS EMPENHO_SEM_DATA, A.PKEMP AS PKEMP_PAGO,
      MAX(IIF(D.CONTA IS NOT NULL AND {CONTA_CONTABIL_NAO_INFORMADA:D}, A.CONTA, NULL)) AS CONTA_SEM_CONTA_CONTABIL,
      MIN(A.ITEM) AS ITEM_RATEIO
@@ -271,7 +271,7 @@ const char* const kEstornoPagamentoShape = R"SQL( SELECT DISTINCT {COLUNAS},
      {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
      IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''),
      IIF({NUMERO_DO_EMPENHO:A,B} IS NULL, '', NULL)) AS SEM_EMPENHO,{SEM_LIQUIDACAO}
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
+     {EMPENHO_SEM_UNIDADE:B,C} AS SEM_UNIDADE,
      {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA, A.PKEMP AS PKEMP_LANCADO
  FROM RATEIO_PAGAMENTO A
  LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
@@ -296,10 +296,10 @@ const char* const kSemLiquidacao = R"SQL(
 // The record's columns of 2022 to 2024, with the order's sequence before
 // the share's item, and of 2025 and 2026, with the item alone.
 const char* const kEstornoPagamentoSequencia =
-    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, A.NUMSUB, {PARCELA_ESTORNADA:A,RATEIO_PAGAMENTO} AS VALOR,\n"
+    "A.EMPRESA, {UNIDADE_DO_EMPENHO:B,C} AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, A.NUMSUB, {PARCELA_ESTORNADA:A,RATEIO_PAGAMENTO} AS VALOR,\n"
     "     A.DTLAN, A.ORDPGSEQ, B.PRODU, A.ITEM, A.ORDPG";
 const char* const kEstornoPagamentoItem =
-    "A.EMPRESA, B.CODLO_ANT AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, A.NUMSUB, {PARCELA_ESTORNADA:A,RATEIO_PAGAMENTO} AS VALOR,\n"
+    "A.EMPRESA, {UNIDADE_DO_EMPENHO:B,C} AS UNIDADE, EXTRACT(YEAR FROM B.DATAE) ANOEMP, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, A.NUMSUB, {PARCELA_ESTORNADA:A,RATEIO_PAGAMENTO} AS VALOR,\n"
     "     A.DTLAN, A.ITEM, B.PRODU, A.ORDPG";
 
 std::string estornoPagamentoQuery(const char* columns, const char* missingLiquidation, const char* linkJoin,
@@ -333,7 +333,7 @@ const char* estornoPagamento2021()
     // 2020 and 2021: the order's sequence and text, the account's link.
     static const std::string sql = estornoPagamentoQuery(
         R"SQL(A.ID, A.ORDPG, A.ITEM, A.PKEMP, {NUMERO_DO_EMPENHO:A,B} AS NEMPG,
-     A.NUMSUB, A.DESCO, A.ANULA, A.CONTA, A.CHEQN, {PARCELA_ESTORNADA:A,RATEIO_PAGAMENTO} AS VALOR, A.DTLAN, A.EMPRESA, B.CODLO_ANT AS UNIDADE,
+     A.NUMSUB, A.DESCO, A.ANULA, A.CONTA, A.CHEQN, {PARCELA_ESTORNADA:A,RATEIO_PAGAMENTO} AS VALOR, A.DTLAN, A.EMPRESA, {UNIDADE_DO_EMPENHO:B,C} AS UNIDADE,
      E.BALCO, E.EMPRESA AS EMPRESA_CONTA, W.ORDPGSEQ,
      CASE WHEN A.NUMSUB = 0 THEN B.DOCUM
      ELSE (SELECT FIRST 1 X.DOC FROM DESSUB X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB) END AS NRNOTA,
@@ -356,15 +356,15 @@ const char* estornoPagamento2021()
 // a deposit returned, no file's commitment); on a budget appropriation (or
 // none) when the cancelled commitment is of an earlier exercise (without it, on a budget appropriation it is
 // the exercise's, without appropriation it is named here). The annulments
-// take exactly the others. The unit is the commitment's of its exercise,
-// else its appropriation's.
-const char* const kCancelamento = R"SQL( SELECT B.EMPRESA, COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) AS UNIDADE,
+// take exactly the others. The unit is the cancellation row's own of the
+// commitment's exercise, else its appropriation's ({UNIDADE_DO_EMPENHO}).
+const char* const kCancelamento = R"SQL( SELECT B.EMPRESA, {UNIDADE_DO_EMPENHO:A,B} AS UNIDADE,
  E.NEMPG AS NUMEST, E.DATAE, E.DTLIQ,
  A.PKEMP, A.NEMPG, A.DATAE AS DATAEST, A.VADEM, A.PRODU, A.DTLIQ AS DTLIQEST,
  IIF(B.FICHA IS NULL, COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
      {DOTACAO_SEM_CONTA_CONTABIL:B} AS DOTACAO_SEM_CONTA_CONTABIL,
      {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE,
-     IIF({CODIGO:A.CODLO_ANT} IS NULL, {SEM_UNIDADE:B}, NULL) AS SEM_UNIDADE,
+     {EMPENHO_SEM_UNIDADE:A,B} AS SEM_UNIDADE,
      IIF(E.PKEMP IS NOT NULL AND {CODIGO:E.NEMPG} IS NULL, CAST(E.PKEMP AS VARCHAR(20)),
      NULL) AS EMPENHO_SEM_NUMERO, {EMPENHO_SEM_DATA:E} AS EMPENHO_SEM_DATA
  FROM DESPES A
@@ -387,10 +387,10 @@ const char* const kCancelamento = R"SQL( SELECT B.EMPRESA, COALESCE({CODIGO:A.CO
 // join dropped it with its money). An entry whose appropriation row is
 // missing cannot say whether it is carried over; that of a commitment of an
 // earlier exercise may be, and stays in the file named in SEM_DOTACAO,
-// refused, never dropped with its money. The unit is the commitment's of
-// its exercise (a unit without register row is no unit 00000; a
-// commitment that does not name it is refused,
-// EMPENHO_SEM_UNIDADE_ANTERIOR).
+// refused, never dropped with its money. The unit is the commitment's
+// ({UNIDADE_DO_EMPENHO}: a unit without register row is no unit 00000; one
+// that neither the commitment nor its appropriation names is refused,
+// SEM_UNIDADE).
 //
 // Every file reads its entries through one shape (kLancamentosShape), the
 // year's columns put in; the reversals, and the retentions of 2026, are
@@ -404,7 +404,7 @@ const char* const kLancamentosShape = R"SQL( SELECT {COLUNAS},
      IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
      {DOTACAO_SEM_CONTA_CONTABIL:C} AS DOTACAO_SEM_CONTA_CONTABIL,
      {DOTACAO_TIPO_INVALIDO:C} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:C} AS DOTACAO_SEM_ENTIDADE,
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:B} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
+     {EMPENHO_SEM_UNIDADE:B,C} AS SEM_UNIDADE,
      {EMPENHO_SEM_DATA:B} AS EMPENHO_SEM_DATA,{SEM_RECEITA}
      IIF(B.PKEMP IS NULL, COALESCE(CAST(A.PKEMP AS VARCHAR(20)), ''), NULL) AS SEM_EMPENHO,
      A.PKEMP AS PKEMP_LANCADO, A.NLANC AS NLANC_LANCADO
@@ -421,7 +421,7 @@ const char* const kLancamentosShape = R"SQL( SELECT {COLUNAS},
 const char* const kSomadosShape = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, {CHAVES}, SUM(ROUND(VAREC, 2)) AS VAREC,
      MAX(SEM_DOTACAO) AS SEM_DOTACAO, MAX(DOTACAO_SEM_CONTA_CONTABIL) AS DOTACAO_SEM_CONTA_CONTABIL,
      MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE,
-     MAX(EMPENHO_SEM_UNIDADE_ANTERIOR) AS EMPENHO_SEM_UNIDADE_ANTERIOR,
+     MAX(SEM_UNIDADE) AS SEM_UNIDADE,
      MAX(EMPENHO_SEM_DATA) AS EMPENHO_SEM_DATA, MAX(SEM_EMPENHO) AS SEM_EMPENHO,
      PKEMP_LANCADO, MIN(NLANC_LANCADO) AS NLANC_LANCADO{MARCAS}
  FROM ({LANCAMENTOS}) R
@@ -458,7 +458,7 @@ const char* const kSemFichaReceita =
 const char* const kSomaSemFichaReceita = ",\n     MAX(SEM_FICHA_RECEITA) AS SEM_FICHA_RECEITA";
 
 // The retentions' columns, 2022 to 2026.
-const char* const kRetencaoColunas = "C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE,\n"
+const char* const kRetencaoColunas = "C.EMPRESA, {UNIDADE_DO_EMPENHO:B,C} AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE,\n"
                                      "     A.VAREC AS VAREC, {TIPO_RET}";
 
 // The retention's type: the revenue line's own, else "other" (5); 2024
@@ -515,7 +515,7 @@ const char* retencao2021()
     // code; the payment's sequence, the one no discount share of its amount
     // names, as its reversal takes it.
     static const std::string sql =
-        lancamentos({filled(R"SQL(A.FICHA, C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.PKEMP,
+        lancamentos({filled(R"SQL(A.FICHA, C.EMPRESA, {UNIDADE_DO_EMPENHO:B,C} AS UNIDADE, B.NEMPG, A.PKEMP,
      B.DATAE, A.NLANC, A.NUMSUB, A.VAREC AS VAREC, E.NOMRE, {PRIMEIRA_PARCELA} AS ORDPGSEQ,
      CASE WHEN upper(d.balco_tce) like '218810108' THEN 1
      WHEN upper(d.balco_tce) like '218810104' THEN 2
@@ -535,7 +535,7 @@ const char* estornoRetencao2026()
 {
     // The liquidation the reversal annuls (NUMSUBA) beside its own.
     static const std::string sql = somados(
-        lancamentos({filled(R"SQL(C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG,
+        lancamentos({filled(R"SQL(C.EMPRESA, {UNIDADE_DO_EMPENHO:B,C} AS UNIDADE, B.NEMPG,
      COALESCE(S.NUMSUBA, A.NUMSUB) AS NUMSUBA, A.NUMSUB, B.DATAE, A.HISTO AS HISTORICO,
      CAST(A.DTLAN AS DATE) AS DTLAN, {TIPO_RET}, A.VAREC)SQL",
                             {{"TIPO_RET", kTipoRetencao2026}}),
@@ -559,7 +559,7 @@ const char* estornoRetencao2025()
     // payment share, whose sequence is a key field: it is refused with its
     // amount (LIQUIDACAO_SEM_PAGAMENTO).
     static const std::string sql = somados(
-        lancamentos({R"SQL(C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG,
+        lancamentos({R"SQL(C.EMPRESA, {UNIDADE_DO_EMPENHO:B,C} AS UNIDADE, B.NEMPG,
      COALESCE((SELECT MIN(A1.NUMSUB) FROM ORDCRE O1 INNER JOIN RECEIT A1 ON A1.ORDCRE = O1.ORDCRE
      WHERE O1.ORDPG = W.ORDPG_ANULA), A.NUMSUB) AS NUMSUB, B.DATAE, W.PRODU AS HISTORICO,
      (SELECT MIN(P.ORDPGSEQ) FROM RATEIO_PAGAMENTO P WHERE P.PKEMP = A.PKEMP AND P.NUMSUB = A.NUMSUB
@@ -581,7 +581,7 @@ const char* estornoRetencao2023()
     // payment order are not required: a reversal entered without them
     // (taken back the day it was retained) was dropped with its money.
     static const std::string sql = somados(
-        lancamentos({filled(R"SQL(C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE,
+        lancamentos({filled(R"SQL(C.EMPRESA, {UNIDADE_DO_EMPENHO:B,C} AS UNIDADE, B.NEMPG, A.NUMSUB, B.DATAE,
      B.HISTO AS HISTORICO, {PRIMEIRA_PARCELA} AS ORDPGSEQ, CAST(A.DTLAN AS DATE) AS DTLAN, {TIPO_RET},
      A.VAREC)SQL",
                             {{"PRIMEIRA_PARCELA", kPrimeiraParcela}, {"TIPO_RET", kTipoRetencao2023}})},
@@ -597,7 +597,7 @@ const char* estornoRetencao2021()
     // dropped with its money by the join, takes the first share of its
     // liquidation, as from 2022.
     static const std::string sql = somados(
-        lancamentos({filled(R"SQL(C.EMPRESA, B.CODLO_ANT AS UNIDADE, B.NEMPG, A.PKEMP, B.DATAE,
+        lancamentos({filled(R"SQL(C.EMPRESA, {UNIDADE_DO_EMPENHO:B,C} AS UNIDADE, B.NEMPG, A.PKEMP, B.DATAE,
      B.HISTO AS HISTORICO, COALESCE(P.ORDPGSEQ, {PRIMEIRA_PARCELA}) AS ORDPGSEQ,
      CAST(A.DTLAN AS DATE) AS DTLAN,
      CASE WHEN upper(d.balco_tce) like '218810108' THEN 1
@@ -667,16 +667,16 @@ const char* const kLiquidacaoShape = R"SQL( SELECT DISTINCT X.EMPRESA, X.UNIDADE
  FROM 1 FOR 2), '00') AS TIPONOTA, N.NFE_CHAVE_ACESSO AS CHAVENFE, X.VADEM, X.PKEMP,
 {SEM_FORNECEDOR} IIF(Y.CATEC IS NULL, COALESCE(X.CATEC_ANT, ''), NULL) AS SEM_NATUREZA, X.SEM_DOTACAO,
     X.DOTACAO_SEM_CONTA_CONTABIL, X.DOTACAO_TIPO_INVALIDO, X.DOTACAO_SEM_ENTIDADE,
-    X.DOTACAO_SEM_PROCESSAMENTO, X.EMPENHO_SEM_UNIDADE_ANTERIOR, X.EMPENHO_SEM_DATA, X.SEM_EMPENHO,
+    X.DOTACAO_SEM_PROCESSAMENTO, X.SEM_UNIDADE, X.EMPENHO_SEM_DATA, X.SEM_EMPENHO,
     X.DOTACAO_DE_RESTOS_ORCAMENTARIA
- FROM (SELECT B.EMPRESA, P.CODLO_ANT AS UNIDADE, EXTRACT (YEAR
+ FROM (SELECT B.EMPRESA, {UNIDADE_DO_EMPENHO:P,B} AS UNIDADE, EXTRACT (YEAR
  FROM P.DATAE) AS ANOEMP, P.NEMPG, P.FICHA, COALESCE(NULLIF(P.CATEC_ANT, ''), P.CATEC) AS CATEC_ANT, P.CODIF,
      {MOVIMENTO}A.TCMCE_TIPOFOLHA, A.VADEM, A.PKEMP,
  IIF(B.FICHA IS NULL, COALESCE(CAST(P.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
      {DOTACAO_SEM_CONTA_CONTABIL:B} AS DOTACAO_SEM_CONTA_CONTABIL,
      {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO, {DOTACAO_SEM_ENTIDADE:B} AS DOTACAO_SEM_ENTIDADE,
      {SEM_PROCESSAMENTO} AS DOTACAO_SEM_PROCESSAMENTO,
-     {EMPENHO_SEM_UNIDADE_ANTERIOR:P} AS EMPENHO_SEM_UNIDADE_ANTERIOR,
+     {EMPENHO_SEM_UNIDADE:P,B} AS SEM_UNIDADE,
      {EMPENHO_SEM_DATA:P} AS EMPENHO_SEM_DATA,
      IIF(P.PKEMP IS NULL, CAST(A.PKEMP AS VARCHAR(20)), NULL) AS SEM_EMPENHO,
      IIF({EMPENHO_DO_EXERCICIO_EM_RESTOS:P,B}, CAST(B.FICHA AS VARCHAR(20)), NULL) AS DOTACAO_DE_RESTOS_ORCAMENTARIA
@@ -850,11 +850,12 @@ const char* liquidacao2021()
 }
 
 // Liquidation reversals, 2020 and 2021, as their liquidations, by their
-// reason.
+// reason (as stored: the record's field cleans it, and two reasons that
+// differ in case alone are two reversals, never one of them dropped).
 const char* estornoLiquidacao2021()
 {
     static const std::string sql =
-        filled(kLiquidacao2021Shape, {{"MOTIVO", "UPPER(A.PRODU) AS MOTIVO, "}, {"VALORES", estornosSomados("")}})
+        filled(kLiquidacao2021Shape, {{"MOTIVO", "A.PRODU AS MOTIVO, "}, {"VALORES", estornosSomados("")}})
             .toStdString();
     return sql.c_str();
 }
@@ -935,7 +936,7 @@ const char* const kExercicioDoCliente =
 std::string inscritosAnteriores(const char* shape)
 {
     return filled(shape, {{"CLASSIFICACAO", kClassificacao},
-                          {"UNIDADE_ORCAMENTARIA", "COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO)"},
+                          {"UNIDADE_ORCAMENTARIA", "{UNIDADE_DO_EMPENHO:A,B}"},
                           {"FUNCIONAL", "coalesce(A.CFPRO_ANT, B.CFPRO)"},
                           {"EXERCICIO_DO_CLIENTE", kExercicioDoCliente}})
         .toStdString();
@@ -1071,7 +1072,7 @@ const char* inscritos2024()
 namespace {
 
 const char* const kInscritos2021Texto = R"SQL( select distinct B.EMPRESA,
-     COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) as UNIDADE,
+     {UNIDADE_DO_EMPENHO:A,B} as UNIDADE,
      {CLASSIFICACAO},
  T.COD_TCE as DESDOBRO_TCE, A.NEMPG, A.TPEM, A.DATAE, C.INSMF, C.CODTIP, C.CODIF,
  B.FONGRUPO || B.FONCODIGO as FONTE_RECURSO, A.PRODU,
@@ -1086,7 +1087,7 @@ const char* const kInscritos2021Texto = R"SQL( select distinct B.EMPRESA,
  IIF(C.CODIF IS NULL, COALESCE(CAST(Z.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
      IIF(B.FICHA IS NULL, COALESCE(CAST(COALESCE(Z.FICHA, A.FICHA) AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
  IIF(A.PKEMP IS NULL, CAST(Z.PKEMP AS VARCHAR(20)), NULL) AS SEM_EMPENHO,
-     IIF({CODIGO:A.CODLO_ANT} IS NULL, {SEM_UNIDADE:B}, NULL) AS SEM_UNIDADE,
+     {EMPENHO_SEM_UNIDADE:A,B} AS SEM_UNIDADE,
      {SEM_CONTA_CONTABIL} AS DOTACAO_SEM_CONTA_CONTABIL, {DOTACAO_TIPO_INVALIDO:B} AS DOTACAO_TIPO_INVALIDO,
      {EMPENHO_SEM_DATA:A} AS EMPENHO_SEM_DATA, Z.PKEMP AS PKEMP_INSCRITO
  From CALCULA_APAGAR(:DATAINICIAL) Z
@@ -1144,8 +1145,8 @@ const char* const kInscritos2022JaneiroTexto = R"SQL( select X.EMPRESA, X.UNIDAD
      C.NOME AS NOME_CREDOR, X.NOME_FONTE_REC, X.CATEC, X.INSCRITO, X.NPROCESSADO, X.PROCESSADO, X.FONTE_STN,
      X.COMPFR, X.SEM_FORNECEDOR, X.SEM_DOTACAO, X.DOTACAO_SEM_CONTA_CONTABIL, X.SEM_EMPENHO,
      X.EMPENHO_SEM_ANO_RESTO, X.SEM_UNIDADE, X.EMPENHO_SEM_DATA, X.PKEMP AS PKEMP_INSCRITO
- From (select distinct B.EMPRESA, COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) as CODLO_ANT,
-     COALESCE({CODIGO:A.CODLO_ANT}, B.CODLO) as UNIDADE,
+ From (select distinct B.EMPRESA, {UNIDADE_DO_EMPENHO:A,B} as CODLO_ANT,
+     {UNIDADE_DO_EMPENHO:A,B} as UNIDADE,
      {CLASSIFICACAO},
  T.COD_TCE as DESDOBRO_TCE, A.NEMPG, A.TPEM, A.DATAE, C.INSMF, C.CODTIP, C.CODIF,
  case a.frg when '500' then '1001' when '501' then '1090' when '540' then '1111' when '541' then '1115'
@@ -1170,8 +1171,7 @@ const char* const kInscritos2022JaneiroTexto = R"SQL( select X.EMPRESA, X.UNIDAD
     IIF(A.PKEMP IS NULL, CAST(Z.PKEMP AS VARCHAR(20)), NULL) AS SEM_EMPENHO,
     IIF(A.PKEMP IS NOT NULL AND COALESCE(A.ANO_RESTO, EXTRACT(YEAR FROM A.DATAE)) IS NULL,
     CAST(Z.PKEMP AS VARCHAR(20)), NULL) AS EMPENHO_SEM_ANO_RESTO,
-    IIF({CODIGO:A.CODLO_ANT} IS NULL, {SEM_UNIDADE:B},
-    NULL) AS SEM_UNIDADE, {EMPENHO_SEM_DATA:A} AS EMPENHO_SEM_DATA From CALCULA_APAGAR(:DATAINICIAL) Z
+    {EMPENHO_SEM_UNIDADE:A,B} AS SEM_UNIDADE, {EMPENHO_SEM_DATA:A} AS EMPENHO_SEM_DATA From CALCULA_APAGAR(:DATAINICIAL) Z
  left join DESPES A on A.PKEMP = Z.PKEMP
  left join DESDIS B on B.FICHA = Z.FICHA
  left join DESFOR C on C.CODIF = Z.CODIF

@@ -251,7 +251,7 @@ public:
                                                    empenho("número do empenho", "NEMPG", KeyField),
                                                    data("data do cancelamento", "DATAEST"),
                                                    valor("valor cancelado", "VADEM", AmountField),
-                                                   texto("motivo", 120, "MOTIVO"),
+                                                   textoDeLinhas("motivo", 120, "MOTIVO"),
                                                    literal("liquidado", 1, "LIQUIDADO")};
         static const RecordLayout r2023 = join({head, {complemento("complemento")}});
         static const RecordLayout r2024 = join({head, {unidadeGestora("unidade gestora")}});

@@ -24,8 +24,6 @@
 using namespace Fields;
 using funcoes_tce::FormataNumero;
 using funcoes_tce::LimpaTexto;
-using funcoes_tce::RetiraAcentos;
-using funcoes_tce::RetiraQuebraLinha;
 using funcoes_tce::ZerosEsquerda;
 
 namespace expenditure {
@@ -109,34 +107,35 @@ RecordLayout empenhosRecord(RecordField modalidade, std::vector<RecordField> fon
 {
     return join({
         {
-            unidadeGestora("unidade gestora", KeyField),     // unidade gestora
-            anoDe(coluna("DATAE"), KeyField),                // ano do empenho
-            numero(coluna("UNIDADE"), 5, KeyField),          // unidade orçamentária
-            numero(coluna("FUNCAO"), 2),                     // função
-            numero(coluna("SUBFUNCAO"), 3),                  // subfunção
-            numero(coluna("PROGRAMA"), 4),                   // programa
-            numero(coluna("PROJATIV"), 4),                   // ação (projeto/atividade)
-            complemento("COMPLEMENTO"),                      // complemento da ação
-            numero(coluna("CATEGORIA"), 1),                  // categoria econômica
-            numero(coluna("GRUPO"), 1),                      // grupo de natureza da despesa
-            numero(coluna("MODALIDADE"), 2),                 // modalidade de aplicação
-            numero(coluna("ELEMENTO"), 2),                   // elemento de despesa
-            literal(coluna("SUBELEMENTO"), 3, NumberField),  // subelemento
-            std::move(modalidade),                           // modalidade da licitação
-            literal(coluna("LICITACAO"), 9, NumberField),    // número da licitação
-            empenho(coluna("NEMPG"), KeyField),              // número do empenho
-            literal(coluna("TIPOEMPENHO"), 1),               // tipo do empenho
-            data(coluna("DATAE")),                           // data do empenho
-            valor(coluna("VADEM"), AmountField),             // valor do empenho
-            texto(coluna("HISTORICO1"), 255),                // histórico (primeira parte)
-            texto(coluna("HISTORICO2"), 255),                // histórico (segunda parte)
-            literal(coluna("CREDOR"), 14, NumberField),      // CPF/CNPJ do credor
-            literal(coluna("POSICAO611"), 1, NumberField),   // natureza da contratação (2025 on) / tipo de meta
-            literal(coluna("OBRA"), 8, NumberField),         // número da obra
+            unidadeGestora("unidade gestora", KeyField),
+            anoDe("ano do empenho", coluna("DATAE"), KeyField),
+            numero("unidade orçamentária", 5, coluna("UNIDADE"), KeyField),
+            numero("função", 2, coluna("FUNCAO")),
+            numero("subfunção", 3, coluna("SUBFUNCAO")),
+            numero("programa", 4, coluna("PROGRAMA")),
+            numero("ação (projeto/atividade)", 4, coluna("PROJATIV")),
+            complemento("complemento da ação"),
+            numero("categoria econômica", 1, coluna("CATEGORIA")),
+            numero("grupo de natureza da despesa", 1, coluna("GRUPO")),
+            numero("modalidade de aplicação", 2, coluna("MODALIDADE")),
+            numero("elemento de despesa", 2, coluna("ELEMENTO")),
+            literal("subelemento", 3, coluna("SUBELEMENTO"), NumberField),
+            std::move(modalidade),  // modalidade da licitação
+            literal("número da licitação", 9, coluna("LICITACAO"), NumberField),
+            empenho("número do empenho", coluna("NEMPG"), KeyField),
+            literal("tipo do empenho", 1, coluna("TIPOEMPENHO")),
+            data("data do empenho", coluna("DATAE")),
+            valor("valor do empenho", coluna("VADEM"), AmountField),
+            parteDoTexto("histórico (primeira parte)", 255, 0, coluna("PRODU"), "NADA INFORMADO"),
+            parteDoTexto("histórico (segunda parte)", 255, 1, coluna("PRODU"), "."),
+            cnpj("CPF/CNPJ do credor", coluna("CREDOR")),
+            // The nature of the contracting from 2025, the goal type before.
+            literal("natureza da contratação ou tipo de meta", 1, coluna("POSICAO611"), NumberField),
+            literal("número da obra", 8, coluna("OBRA"), NumberField),
         },
         std::move(fonte),
         {
-            numero(coluna("ORDENADOR"), 11),  // CPF do ordenador da despesa
+            numero("CPF do ordenador da despesa", 11, coluna("ORDENADOR")),
             std::move(fim),
         },
     });
@@ -145,15 +144,18 @@ RecordLayout empenhosRecord(RecordField modalidade, std::vector<RecordField> fon
 // 2022 to 2026: 638 characters; the source of funds in its use indicator,
 // group and complement.
 const RecordLayout kEmpenhos2022 =
-    empenhosRecord(numero(coluna("TIPOLICI"), 2), {numero(coluna("FONINDUSO"), 1), numero(coluna("FONGRUPO"), 3)},
-                   numero(coluna("FONCODIGO"), 4));
+    empenhosRecord(numero("modalidade da licitação", 2, coluna("TIPOLICI")),
+                   {numero("indicador de uso da fonte", 1, coluna("FONINDUSO")),
+                    numero("grupo da fonte", 3, coluna("FONGRUPO"))},
+                   numero("complemento da fonte", 4, coluna("FONCODIGO")));
 const RecordLayout kEmpenhos2022Signed = withSignedMoney(kEmpenhos2022);
 
 // 2020 and 2021: 640 characters; the court's source of funds and the
 // trailing period piece close the record, the amount with its sign.
 const RecordLayout kEmpenhos2021 = withSignedMoney(empenhosRecord(
-    literal(coluna("MODALIDADELIC"), 2, NumberField), {literal(coluna("VINCODIGO_TCE"), 4, NumberField)},
-    complemento("COMPLEMENTO")));
+    literal("modalidade da licitação", 2, coluna("MODALIDADELIC"), NumberField),
+    {literal("fonte de recursos", 4, coluna("VINCODIGO_TCE"), NumberField)},
+    complemento("complemento")));
 
 const YearTable<EmpenhosEdition> kEmpenhos{"GerarEmpenhos", [] {
     using namespace ExpenditureSql;
@@ -296,12 +298,7 @@ public:
             put(out, "POSICAO611", goalType(row, elemento, sub));
         }
 
-        // 7. Description in two parts.
-        const QString historico = LimpaTexto(RetiraQuebraLinha(RetiraAcentos(text(row, "PRODU"))));
-        const QString parte1 = historico.mid(0, 255);
-        const QString parte2 = historico.mid(255, 255);
-        put(out, "HISTORICO1", parte1.isEmpty() ? QStringLiteral("NADA INFORMADO") : parte1);
-        put(out, "HISTORICO2", parte2.isEmpty() ? QStringLiteral(".") : parte2);
+        // 7. The description: its two fields clean and part it.
 
         // 8. Bidding modality and number.
         put(out, "LICITACAO", bidNumber(row, out));
@@ -331,9 +328,9 @@ public:
                      accented ? QStringLiteral("INFORME NESSE MÓDULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA")
                               : QStringLiteral("INFORME NESSE MODULO, MENU RELACIONAMENTO SAGRES > RELACIONAMENTO DOS SUBELEMENTOS DE DESPESA"));
 
-        // The creditor's document, or the creditor's code in its place.
-        put(out, "CREDOR", LimpaTexto(insmf).isEmpty() ? FormataNumero(LimpaTexto(text(row, "CODIF")), 14)
-                                                        : FormataNumero(LimpaTexto(insmf), 14));
+        // The creditor's document, or the creditor's code in its place, as
+        // stored: the field takes its digits.
+        put(out, "CREDOR", LimpaTexto(insmf).isEmpty() ? text(row, "CODIF") : insmf);
 
         // 2020: the works number is settled last, with a check of its own.
         if (ed.worksByElement) {
@@ -508,16 +505,16 @@ private:
 // ---------------------------------------------------- commitment reversals
 
 const RecordLayout kEstorno{
-    unidadeGestora("unidade gestora", KeyField),  // unidade gestora
-    exercicio("EXERCICIO", KeyField),             // exercício
-    numero(coluna("UNIDADE"), 5, KeyField),       // unidade orçamentária
-    numero(coluna("NUMEST"), 7, KeyField),        // número do empenho estornado
-    empenho(coluna("NEMPG"), KeyField),           // número do estorno
-    data(coluna("DATAE")),                        // data do estorno
-    valor(coluna("VADEM"), AmountField),          // valor estornado
-    literal(coluna("HISTORICO"), 120),            // motivo do estorno
-    literal(coluna("MARCALIQUIDACAO"), 1),        // estorno de empenho liquidado
-    complemento("COMPLEMENTO"),                   // complemento
+    unidadeGestora("unidade gestora", KeyField),
+    exercicio("exercício", KeyField),
+    numero("unidade orçamentária", 5, coluna("UNIDADE"), KeyField),
+    numero("número do empenho estornado", 7, coluna("NUMEST"), KeyField),
+    empenho("número do estorno", coluna("NEMPG"), KeyField),
+    data("data do estorno", coluna("DATAE")),
+    valor("valor estornado", coluna("VADEM"), AmountField),
+    textoDeLinhas("motivo do estorno", 120, coluna("HISTORICO")),
+    literal("estorno de empenho liquidado", 1, coluna("MARCALIQUIDACAO")),
+    complemento("complemento"),
 };
 
 const YearTable<TableFileEdition> kEstornos{"GerarEstorno", [] {

@@ -40,19 +40,19 @@ struct LiquidacaoEdition : TableFileEdition {
 };
 
 const RecordLayout kLiquidacao = join({
-    chaveDoEmpenho(exercicio("EXERCICIO", KeyField)),
+    chaveDoEmpenho(exercicio("exercício", KeyField)),
     {
-        numero(coluna("NUMSUB"), 7, KeyField),        // número da liquidação
-        data(coluna("DATAE")),                        // data da liquidação
-        numero(coluna("TIPONOTA"), 2),                // tipo do documento fiscal
-        literal(coluna("CHAVENFE"), 44),              // chave de acesso da nota fiscal eletrônica
-        literal(coluna("NOTA"), 15, NumberField),     // número da nota fiscal
-        literal(coluna("SERIE"), 12),                 // série da nota fiscal
-        literal(coluna("DATANOTA"), 8),               // data da nota fiscal
-        valor(coluna("VALOR")),                       // valor da nota fiscal
-        valor(coluna("VADEM"), AmountField),          // valor da liquidação
-        numero(coluna("FOLHA"), 10),                  // código de agrupamento da folha de pagamento
-        complemento("COMPLEMENTO"),                   // complemento
+        numero("número da liquidação", 7, coluna("NUMSUB"), KeyField),
+        data("data da liquidação", coluna("DATAE")),
+        numero("tipo do documento fiscal", 2, coluna("TIPONOTA")),
+        literal("chave de acesso da nota fiscal eletrônica", 44, coluna("CHAVENFE")),
+        literal("número da nota fiscal", 15, coluna("NOTA"), NumberField),
+        literal("série da nota fiscal", 12, coluna("SERIE")),
+        literal("data da nota fiscal", 8, coluna("DATANOTA")),
+        valor("valor da nota fiscal", coluna("VALOR")),
+        valor("valor da liquidação", coluna("VADEM"), AmountField),
+        numero("código de agrupamento da folha de pagamento", 10, coluna("FOLHA")),
+        complemento("complemento"),
     },
 });
 const RecordLayout kLiquidacaoSigned = withSignedMoney(kLiquidacao);
@@ -220,14 +220,14 @@ private:
 // --------------------------------------------------- liquidation reversals
 
 const RecordLayout kEstornoLiquidacao = join({
-    chaveDoEmpenho(exercicio("EXERCICIO", KeyField)),
+    chaveDoEmpenho(exercicio("exercício", KeyField)),
     {
-        numero(coluna("NUMSUBA"), 7, KeyField),       // número da liquidação estornada
-        numero(coluna("NUMSUB"), 7, KeyField),        // número do estorno
-        data(coluna("DTLIQ")),                        // data do estorno
-        texto(coluna("PRODU"), 120),                  // histórico
-        valor(coluna("VALOR"), AmountField),          // valor estornado
-        complemento("COMPLEMENTO"),                   // complemento
+        numero("número da liquidação estornada", 7, coluna("NUMSUBA"), KeyField),
+        numero("número do estorno", 7, coluna("NUMSUB"), KeyField),
+        data("data do estorno", coluna("DTLIQ")),
+        texto("histórico", 120, coluna("PRODU")),
+        valor("valor estornado", coluna("VALOR"), AmountField),
+        complemento("complemento"),
     },
 });
 

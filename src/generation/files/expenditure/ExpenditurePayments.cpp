@@ -15,8 +15,6 @@
 using namespace Fields;
 using funcoes_tce::Arredonda;
 using funcoes_tce::FormataNumero;
-using funcoes_tce::LimpaTexto;
-using funcoes_tce::RetiraAcentos;
 using funcoes_tce::SomenteNumeros;
 using funcoes_tce::ValorEmReais;
 
@@ -71,23 +69,23 @@ constexpr unsigned N = NumberField;
 RecordLayout pagamentosRecord(std::vector<RecordField> fonte, RecordField fim)
 {
     return join({
-        chaveDoEmpenho(exercicio("EXERCICIO", K)),
+        chaveDoEmpenho(exercicio("exercício", K)),
         {
-            numero(coluna("NUMSUB"), 7, K),                    // número da liquidação
-            data(coluna("DTLAN")),                             // data do pagamento
-            valor(coluna("VALOR"), SumField),                  // valor pago (the record's part, see PagamentosFile)
-            literal(coluna("CONTA"), 13, N),                   // conta bancária
-            numero(coluna("AGENCIA"), 6),                      // agência
-            numero(coluna("BANCO"), 3),                        // banco
-            literal(coluna("CHEQUE"), 6, N | FirstKeptField),  // número do cheque (the first of the payment)
-            constante("constante", "00000000000"),             // CPF/CNPJ do beneficiário (not written)
-            constante("constante", "000"),                     // banco do beneficiário (not written)
-            constante("constante", "000000"),                  // agência do beneficiário (not written)
-            constante("constante", "0000000000000"),           // conta do beneficiário (not written)
+            numero("número da liquidação", 7, coluna("NUMSUB"), K),
+            data("data do pagamento", coluna("DTLAN")),
+            valor("valor pago", coluna("VALOR"), SumField),  // the record's part, see PagamentosFile
+            literal("conta bancária", 13, coluna("CONTA"), N),
+            numero("agência", 6, coluna("AGENCIA")),
+            numero("banco", 3, coluna("BANCO")),
+            literal("número do cheque", 6, coluna("CHEQUE"), N | FirstKeptField),  // the first of the payment
+            constante("constante", "00000000000"),  // CPF/CNPJ do beneficiário (not written)
+            constante("constante", "000"),  // banco do beneficiário (not written)
+            constante("constante", "000000"),  // agência do beneficiário (not written)
+            constante("constante", "0000000000000"),  // conta do beneficiário (not written)
         },
         std::move(fonte),
         {
-            verbatim(coluna("TIPOCONTA"), 1),  // tipo de conta
+            verbatim("tipo de conta", 1, coluna("TIPOCONTA")),
             std::move(fim),
         },
     });
@@ -96,11 +94,14 @@ RecordLayout pagamentosRecord(std::vector<RecordField> fonte, RecordField fim)
 // 2022 to 2026: 133 characters; the source's use indicator and group, and
 // the CNPJ of the account's holder.
 const RecordLayout kPagamentos2022 =
-    pagamentosRecord({numero(coluna("FONINDUSO"), 1), numero(coluna("FONGRUPO"), 3)}, literal(coluna("CNPJ"), 14, N));
+    pagamentosRecord({numero("indicador de uso da fonte", 1, coluna("FONINDUSO")),
+                      numero("grupo da fonte", 3, coluna("FONGRUPO"))},
+                     cnpj("CNPJ do titular da conta", coluna("CNPJ")));
 
 // 2020 and 2021: 125 characters; the court's source of funds and the
 // trailing period piece.
-const RecordLayout kPagamentos2021 = pagamentosRecord({literal(coluna("VINCULO"), 4, N)}, complemento("COMPLEMENTO"));
+const RecordLayout kPagamentos2021 =
+    pagamentosRecord({literal("fonte de recursos", 4, coluna("VINCULO"), N)}, complemento("complemento"));
 
 const YearTable<PagamentosEdition> kPagamentos{"GerarPagamentos", [] {
     using namespace ExpenditureSql;
@@ -205,8 +206,9 @@ public:
             if (SomenteNumeros(text(row, "FONGRUPO")).trimmed().isEmpty())
                 out.fail(id, QStringLiteral("CÓDIGO DA FONTE DE RECURSO NÃO PREENCHIDO"), solucao2);
             const DbValue& fundo = row.value(QStringLiteral("CGCFDO"));
-            put(out, "CNPJ",
-                FormataNumero(RetiraAcentos(LimpaTexto(fundo.isNull() ? text(row, "CGCEMP") : fundo.asString())), 14));
+            // The fund's CNPJ, else the entity's, as stored: the field takes
+            // its digits.
+            put(out, "CNPJ", fundo.isNull() ? text(row, "CGCEMP") : fundo.asString());
         } else {
             const QString vinculo = text(row, "VINCODIGO_TCE");
             if (SomenteNumeros(vinculo).trimmed().isEmpty())
@@ -320,29 +322,32 @@ private:
 RecordLayout estornoPagamentoRecord(RecordField estornado, RecordField estorno)
 {
     return join({
-        chaveDoEmpenho(anoDe(coluna("DTEMP"), KeyField)),
+        chaveDoEmpenho(anoDe("ano do empenho", coluna("DTEMP"), KeyField)),
         {
-            std::move(estornado),              // número do pagamento estornado
-            data(coluna("DTLAN")),             // data do estorno
-            texto(coluna("PRODU"), 120),       // histórico
-            constante("constante", "S"),       // estorno de pagamento
-            valor(coluna("VALOR"), SumField),  // valor estornado
-            std::move(estorno),                // número do estorno
+            std::move(estornado),  // número do pagamento estornado
+            data("data do estorno", coluna("DTLAN")),
+            texto("histórico", 120, coluna("PRODU")),
+            constante("constante", "S"),  // estorno de pagamento
+            valor("valor estornado", coluna("VALOR"), SumField),
+            std::move(estorno),  // número do estorno
         },
     });
 }
 
 // 2026: the number of the payment reversed (NUMSUBA) and the reversal's.
 const RecordLayout kEstornoPagamento2026 =
-    estornoPagamentoRecord(numero(coluna("NUMSUBA"), 7, KeyField), numero(coluna("NUMSUB"), 7, KeyField));
+    estornoPagamentoRecord(numero("número do pagamento estornado", 7, coluna("NUMSUBA"), KeyField),
+                           numero("número do estorno", 7, coluna("NUMSUB"), KeyField));
 
 // 2023 to 2025: the split row's item and the order's sequence.
 const RecordLayout kEstornoPagamento2025 =
-    estornoPagamentoRecord(numero(coluna("ITEM"), 7, KeyField), numero(coluna("ORDPGSEQ"), 7, KeyField));
+    estornoPagamentoRecord(numero("número do pagamento estornado", 7, coluna("ITEM"), KeyField),
+                           numero("número do estorno", 7, coluna("ORDPGSEQ"), KeyField));
 
 // 2020 to 2022: the liquidation and the order's sequence.
 const RecordLayout kEstornoPagamento2022 =
-    estornoPagamentoRecord(numero(coluna("NUMSUB"), 7, KeyField), numero(coluna("ORDPGSEQ"), 7, KeyField));
+    estornoPagamentoRecord(numero("número do pagamento estornado", 7, coluna("NUMSUB"), KeyField),
+                           numero("número do estorno", 7, coluna("ORDPGSEQ"), KeyField));
 
 struct EstornoPagamentoEdition : TableFileEdition {
     // The record names the payment reversed by the order its order annuls

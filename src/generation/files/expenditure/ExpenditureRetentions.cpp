@@ -32,19 +32,19 @@ RecordLayout retencaoRecord(RecordField ano)
     return join({
         chaveDoEmpenho(std::move(ano)),
         {
-            numero(coluna("NUMSUB"), 7, KeyField),    // número da liquidação
-            valor(coluna("VAREC"), SumField),         // valor retido
-            numero(coluna("TIPO_RET"), 1, KeyField),  // tipo de retenção
-            complemento("COMPLEMENTO"),               // complemento
+            numero("número da liquidação", 7, coluna("NUMSUB"), KeyField),
+            valor("valor retido", coluna("VAREC"), SumField),
+            numero("tipo de retenção", 1, coluna("TIPO_RET"), KeyField),
+            complemento("complemento"),
         },
     });
 }
 
 // 2022 to 2026: the commitment's year.
-const RecordLayout kRetencao2022 = retencaoRecord(anoDe(coluna("DATAE"), KeyField));
+const RecordLayout kRetencao2022 = retencaoRecord(anoDe("ano do empenho", coluna("DATAE"), KeyField));
 
 // 2020 and 2021: the exercise for the commitment's year.
-const RecordLayout kRetencao2021 = retencaoRecord(exercicio("EXERCICIO", KeyField));
+const RecordLayout kRetencao2021 = retencaoRecord(exercicio("exercício", KeyField));
 
 const YearTable<TableFileEdition> kRetencoes{"GerarRetencao", [] {
     using namespace ExpenditureSql;
@@ -101,28 +101,31 @@ struct EstornoRetencaoEdition : TableFileEdition {
 RecordLayout estornoRetencaoRecord(RecordField liquidacao, RecordField estorno)
 {
     return join({
-        chaveDoEmpenho(exercicio("EXERCICIO", KeyField)),
+        chaveDoEmpenho(exercicio("exercício", KeyField)),
         {
-            std::move(liquidacao),                    // número da liquidação
-            numero(coluna("TIPO_RET"), 1, KeyField),  // tipo de retenção
-            std::move(estorno),                       // número do estorno
-            valor(coluna("VAREC"), SumField),         // valor estornado
-            complemento("COMPLEMENTO"),               // complemento
+            std::move(liquidacao),  // número da liquidação
+            numero("tipo de retenção", 1, coluna("TIPO_RET"), KeyField),
+            std::move(estorno),  // número do estorno
+            valor("valor estornado", coluna("VAREC"), SumField),
+            complemento("complemento"),
         },
     });
 }
 
 // 2026: the reversed liquidation and the reversal's.
 const RecordLayout kEstornoRetencao2026 =
-    estornoRetencaoRecord(numero(coluna("NUMSUBA"), 7, KeyField), empenho(coluna("NUMSUB"), KeyField));
+    estornoRetencaoRecord(numero("número da liquidação", 7, coluna("NUMSUBA"), KeyField),
+                          empenho("número do estorno", coluna("NUMSUB"), KeyField));
 
 // 2022 to 2025: each retention reversed numbered by its entry.
 const RecordLayout kEstornoRetencao2025 =
-    estornoRetencaoRecord(numero(coluna("NUMSUB"), 7, KeyField), empenho(coluna("NUMRETENCAO"), KeyField));
+    estornoRetencaoRecord(numero("número da liquidação", 7, coluna("NUMSUB"), KeyField),
+                          empenho("número do estorno", coluna("NUMRETENCAO"), KeyField));
 
 // 2020 and 2021: the reversed liquidation, 1 when none.
 const RecordLayout kEstornoRetencao2021 =
-    estornoRetencaoRecord(numero(coluna("NUMSUBA"), 7, KeyField), empenho(coluna("NUMRETENCAO"), KeyField));
+    estornoRetencaoRecord(numero("número da liquidação", 7, coluna("NUMSUBA"), KeyField),
+                          empenho("número do estorno", coluna("NUMRETENCAO"), KeyField));
 
 const YearTable<EstornoRetencaoEdition> kEstornosRetencao{"GerarEstornoRetencao", [] {
     using namespace ExpenditureSql;

@@ -147,7 +147,7 @@ std::vector<RecordField> vehicleFields()
         unidadeGestora("unidade gestora", KeyField),
         literal("placa", 7, "PLACA", KeyField),
         numero("ano do modelo", 4, "ANOMOD", KeyField),
-        numero(coluna("RENAVAM"), 11, KeyField),
+        numero("renavam", 11, coluna("RENAVAM"), KeyField),
         numero("modelo TCE", 6, "VINCULO_TCE"),
         numero("tipo de frota", 1, "TIPOFROTA"),
         numero("CPF/CNPJ do proprietário ou locador", 14, "CPFCNPJ", KeyField),

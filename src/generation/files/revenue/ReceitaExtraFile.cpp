@@ -30,8 +30,8 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, B.EMPRESA, A.NLANC AS NUMRECEITA, A.DT
        CASE WHEN EE.BALCO_TCE LIKE '111115%' OR EE.BALCO_TCE LIKE '1112103%' THEN 7 ELSE 1 END AS TIPOCONTA,
        coalesce(B.BALCO_TCE, X.BALCO_TCE) AS BALCO_TCE,
        A.HISTO AS HISTORICO, A.VAREC, B.COD_TCE, T.CGC AS CGCEMP, W.CGC AS CGCFDO,
-       COALESCE(y.codlo_ant,Z.CODLO) AS UNIDADE, coalesce(Y.NEMPG,0) AS NEMPG, Y.DATAE, A.NUMSUB,
-       COALESCE (B.TIPO_RET_PB, '5') AS TIPO_RET,
+       {UNIDADE_DO_EMPENHO:Y,Z} AS UNIDADE, coalesce(Y.NEMPG,0) AS NEMPG, Y.DATAE, A.NUMSUB,
+       COALESCE({CODIGO:B.TIPO_RET_PB}, '5') AS TIPO_RET,
        {SEM_CLASSIFICACAO},
        {SEM_FICHA_RECEITA} AS SEM_FICHA_RECEITA,
        IIF(B.FICHA IS NOT NULL AND T.EMPRESA IS NULL, COALESCE(CAST(B.EMPRESA AS VARCHAR(20)), ''), NULL) AS SEM_ENTIDADE,
@@ -62,8 +62,8 @@ select distinct D.INSMF AS CPF_CNPJ_CONT, T.CODAUDESP, A.NLANC AS NUMRECEITA, A.
        {TIPOCONTA} AS TIPOCONTA,
        coalesce(B.BALCO_TCE, X.BALCO_TCE) AS BALCO_TCE,
        A.HISTO AS HISTORICO, A.VAREC, B.COD_TCE, T.CGC AS CGCEMP, W.CGC AS CGCFDO,
-       COALESCE(y.codlo_ant,Z.CODLO) AS UNIDADE, coalesce(Y.NEMPG,0) AS NEMPG, Y.DATAE, A.NUMSUB,
-       COALESCE (B.TIPO_RET_PB, '5') AS TIPO_RET,
+       {UNIDADE_DO_EMPENHO:Y,Z} AS UNIDADE, coalesce(Y.NEMPG,0) AS NEMPG, Y.DATAE, A.NUMSUB,
+       COALESCE({CODIGO:B.TIPO_RET_PB}, '5') AS TIPO_RET,
        IIF(F.CODRE IS NULL, COALESCE(CAST(B.CODRE AS VARCHAR(20)), ''), NULL) AS SEM_RECEITA,
        {SEM_CLASSIFICACAO},
        {SEM_FICHA_RECEITA} AS SEM_FICHA_RECEITA,
@@ -193,7 +193,7 @@ RecordLayout makeRecord(Shape shape)
                       retentionBlock));
     r.add(writtenWhen(empenho("numero do empenho da retencao", "NEMPG"), retentionBlock));
     r.add(writtenWhen(numero("subempenho da retencao", 7, "NUMSUB"), retentionBlock));
-    r.add(writtenWhen(literal("tipo de retencao", 1, "TIPO_RET"), retentionBlock));
+    r.add(writtenWhen(numero("tipo de retencao", 1, "TIPO_RET"), retentionBlock));
     r.add(writtenWhen(literal("sem retencao", 30, Src::lit(QString())), noRetentionBlock));
     r.add(cnpj("cnpj", src::cnpjOfAccount()));
     return r;
@@ -369,8 +369,24 @@ public:
             // Only a retention withheld from a commitment names one.
             const bool commitment =
                 funcoes_tce::SomenteNumeros(row.value(QStringLiteral("NEMPG")).asString()).toLongLong() != 0;
-            out.set(QStringLiteral("RETENCAO"),
-                    DbValue(commitment && planMark(m_plan, account, QStringLiteral("Retencao"), m_e.markAsStored)));
+            const bool retention =
+                commitment && planMark(m_plan, account, QStringLiteral("Retencao"), m_e.markAsStored);
+            out.set(QStringLiteral("RETENCAO"), DbValue(retention));
+            // The retention names the commitment by its key, of which the
+            // budget unit is one: neither the commitment nor its
+            // appropriation naming it, it would go out as 00000.
+            if (retention && row.value(QStringLiteral("UNIDADE")).isNull()) {
+                const QString empenho = row.value(QStringLiteral("NEMPG")).asString().trimmed();
+                out.fail(QStringLiteral("RECEITA EXTRA: ") + receita,
+                         QStringLiteral("A RECEITA EXTRA %1, RETIDA DO EMPENHO %2: A UNIDADE ORÇAMENTÁRIA NÃO FOI "
+                                        "INFORMADA NO EMPENHO NEM NA SUA DOTAÇÃO; O REGISTRO NÃO FOI GRAVADO")
+                             .arg(receita, empenho),
+                         QStringLiteral("INFORME NO EMPENHO %1 A UNIDADE ORÇAMENTÁRIA DO EXERCÍCIO EM QUE FOI "
+                                        "EMPENHADO, OU A UNIDADE ORÇAMENTÁRIA DA SUA DOTAÇÃO.")
+                             .arg(empenho),
+                         row.value(QStringLiteral("VAREC")).asDecimal());
+                out.skip();
+            }
         }
     }
 

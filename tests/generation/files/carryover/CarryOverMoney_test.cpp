@@ -435,8 +435,9 @@ TEST(CarryOverMoney, ALiquidationAndItsReversalAreInOneFileOfTheTwo)
         const char* record; // the carried-over record's commitment and number
         const char* sign;   // the source rows' amount
     } const pairs[] = {
-        {"GerarLiquidacaoRestos", "valor liquidado", "GerarLiquidacao", "VADEM", "0000504" "0000001", "A.VADEM"},
-        {"GerarEstornoLiquidacaoRestos", "valor estornado", "GerarEstornoLiquidacao", "VALOR", "0000504" "0000002",
+        {"GerarLiquidacaoRestos", "valor liquidado", "GerarLiquidacao", "valor da liquidação", "0000504" "0000001",
+         "A.VADEM"},
+        {"GerarEstornoLiquidacaoRestos", "valor estornado", "GerarEstornoLiquidacao", "valor estornado", "0000504" "0000002",
          "-A.VADEM"},
     };
     // The commitment with a nature of the exercise too (the budget's
@@ -475,7 +476,7 @@ TEST(CarryOverMoney, ALiquidationAndItsReversalAreInOneFileOfTheTwo)
                 q.open();
                 ASSERT_FALSE(q.value("TOTAL").isNull());
                 const Decimal files = fileTotal(run.dm(), restos, QString::fromUtf8(p.restosField), carried)
-                                      + fileTotal(run.dm(), budget, QString::fromLatin1(p.budgetField), ordinary);
+                                      + fileTotal(run.dm(), budget, QString::fromUtf8(p.budgetField), ordinary);
                 EXPECT_EQ(files.toString().toStdString(), q.value("TOTAL").asDecimal().toString().toStdString());
             }
         }
@@ -987,30 +988,54 @@ int expectRefusedWithAmounts(const RefusedFile& f, const QString& change, const 
 
 } // namespace
 
-// A commitment carried over names the budget unit of the exercise it was
-// made in (CODLO_ANT), a key of every record of its payments, retentions
-// and liquidations (their reversals too). The carried-over appropriation it
-// now sits on belongs to a unit of this exercise (the demo's 02001 for
-// commitments of unit 03001), so nothing stands in for a unit not
-// informed: every movement of such a commitment is an error row naming it
-// and its amount, and the file is refused, never written under unit 00000.
-TEST(CarryOverMoney, AMovementOfACommitmentWithoutItsEarlierUnitIsRefusedWithItsAmount)
+// "The commitment's unit", a key of every record of the family, has one
+// reading: the budget unit of the exercise the commitment was made in
+// (CODLO_ANT; a cancellation row's own), else its appropriation's, as the
+// register of the commitments carried over inscribes it. A commitment that
+// does not name it (NULL or blank) is sent under its appropriation's unit,
+// exactly as when it names that unit itself: its payments, retentions and
+// liquidations were refused while the register inscribed it under that
+// unit. Neither naming one, every movement is an error row naming its
+// amount, and the file is refused, never written under unit 00000.
+TEST(CarryOverMoney, AMovementOfACommitmentWithoutItsEarlierUnitGoesUnderItsAppropriationsUnit)
 {
-    // The liquidations of 2020 and 2021 take the appropriation's unit.
     const RefusedFile files[] = {
         {"GerarPagamentosRestos", "valor pago", 2020, 2026},
         {"GerarEstornoPagamentoRestos", "valor estornado", 2020, 2026},
         {"GerarRetencaoRestos", "valor retido", 2020, 2026},
         {"GerarEstornoRetencaoRestos", "valor estornado", 2020, 2026},
-        {"GerarLiquidacaoRestos", "valor liquidado", 2022, 2026},
-        {"GerarEstornoLiquidacaoRestos", "valor estornado", 2022, 2026},
+        {"GerarLiquidacaoRestos", "valor liquidado", 2020, 2026},
+        {"GerarEstornoLiquidacaoRestos", "valor estornado", 2020, 2026},
+        {"GerarCancelamentoRestos", "valor cancelado", 2020, 2026},
     };
-    for (const RefusedFile& f : files)
-        EXPECT_GT(expectRefusedWithAmounts(f, QStringLiteral("UPDATE DESPES SET CODLO_ANT = NULL WHERE VADEM > 0"),
-                                           QStringLiteral("NÃO INFORMA A UNIDADE ORÇAMENTÁRIA DO EXERCÍCIO EM QUE FOI "
-                                                          "EMPENHADO")),
+    const QString appropriations =
+        QStringLiteral("UPDATE DESPES P SET CODLO_ANT = (SELECT B.CODLO FROM DESDIS B WHERE B.FICHA = P.FICHA)");
+    int written = 0;
+    for (const RefusedFile& f : files) {
+        for (int year = f.from; year <= f.to; ++year) {
+            SCOPED_TRACE(std::string(f.writer) + " " + std::to_string(year));
+            const QString writer = QString::fromLatin1(f.writer);
+            CarryOverRun run(year);
+            run.exec(appropriations);
+            const QStringList named = run.run(writer);
+            EXPECT_TRUE(run.errors().empty());
+            for (const char* notGiven : {"NULL", "'   '"}) {
+                run.exec(QStringLiteral("UPDATE DESPES SET CODLO_ANT = %1").arg(QLatin1String(notGiven)));
+                const QStringList lines = run.run(writer);
+                EXPECT_EQ(lines.join(u'\n').toStdString(), named.join(u'\n').toStdString()) << notGiven;
+                for (const ErrorLogRow& e : run.errors())
+                    ADD_FAILURE() << notGiven << ": " << e.erro.toStdString();
+            }
+            written += named.isEmpty() ? 0 : 1;
+        }
+        EXPECT_GT(expectRefusedWithAmounts(f,
+                                           QStringLiteral("EXECUTE BLOCK AS BEGIN UPDATE DESPES SET CODLO_ANT = NULL;"
+                                                          " UPDATE DESDIS SET CODLO = ' '; END"),
+                                           QStringLiteral("A UNIDADE ORÇAMENTÁRIA DA DOTAÇÃO NÃO FOI INFORMADA")),
                   0)
             << f.writer << " has movements in the fixtures";
+    }
+    EXPECT_GT(written, 0);
 }
 
 // A commitment carried over without its number or its date (the year of

@@ -71,33 +71,33 @@ TEST(ExpenditureConservation, EachMoneyFileAddsUpToItsSourceRows)
         const char* field;
         const char* total; // from the source rows, for :INICIO to :FIM
     } const files[] = {
-        {"GerarEmpenhos", "VADEM",
+        {"GerarEmpenhos", "valor do empenho",
          "SELECT SUM(A.VADEM) AS TOTAL FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA"
          " WHERE A.DATAE BETWEEN :INICIO AND :FIM AND B.EXTRA = 'N' AND A.VADEM > 0"},
-        {"GerarLiquidacao", "VADEM",
+        {"GerarLiquidacao", "valor da liquidação",
          "SELECT SUM(A.VADEM) AS TOTAL FROM VIEWLIQ A JOIN DESPES D ON D.PKEMP = A.PKEMP"
          " JOIN DESDIS B ON B.FICHA = D.FICHA WHERE A.DATAE BETWEEN :INICIO AND :FIM AND B.EXTRA = 'N'"
          " AND A.VADEM > 0 AND COALESCE(B.BALCO, '') NOT LIKE '3211%'"},
-        {"GerarEstorno", "VADEM",
+        {"GerarEstorno", "valor estornado",
          "SELECT SUM(-A.VADEM) AS TOTAL FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA"
          " WHERE A.DATAE BETWEEN :INICIO AND :FIM AND B.EXTRA = 'N' AND A.VADEM < 0"},
-        {"GerarEstornoLiquidacao", "VALOR",
+        {"GerarEstornoLiquidacao", "valor estornado",
          "SELECT SUM(-A.VADEM) AS TOTAL FROM VIEWLIQ A JOIN DESPES D ON D.PKEMP = A.PKEMP"
          " JOIN DESDIS B ON B.FICHA = D.FICHA WHERE A.DATAE BETWEEN :INICIO AND :FIM AND B.EXTRA = 'N'"
          " AND A.VADEM < 0"},
-        {"GerarEstornoRetencao", "VAREC",
+        {"GerarEstornoRetencao", "valor estornado",
          "SELECT SUM(-A.VAREC) AS TOTAL FROM RECEIT A JOIN DESPES B ON B.PKEMP = A.PKEMP"
          " JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.EXTRA = 'N'"
          " AND A.VAREC < 0"},
-        {"GerarPagamentos", "VALOR",
+        {"GerarPagamentos", "valor pago",
          "SELECT SUM(A.VALOR) AS TOTAL FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP"
          " JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.EXTRA = 'N'"
          " AND A.VALOR > 0 AND B.VADEM > 0"},
-        {"GerarEstornoPagamento", "VALOR",
+        {"GerarEstornoPagamento", "valor estornado",
          "SELECT SUM(-A.VALOR) AS TOTAL FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP"
          " JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.EXTRA = 'N'"
          " AND A.VALOR < 0"},
-        {"GerarRetencao", "VAREC",
+        {"GerarRetencao", "valor retido",
          "SELECT SUM(A.VAREC) AS TOTAL FROM RECEIT A JOIN DESPES B ON B.PKEMP = A.PKEMP"
          " JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.DTLAN BETWEEN :INICIO AND :FIM AND C.EXTRA = 'N'"
          " AND A.VAREC > 0"},
@@ -129,7 +129,7 @@ TEST(ExpenditureConservation, EachMoneyFileAddsUpToItsSourceRows)
             EXPECT_TRUE(run.dm().errorLog().isEmpty());
             const Decimal expected = sourceTotal(run, f.total);
             EXPECT_TRUE(expected > Decimal()) << "the fixture has amounts for the file";
-            EXPECT_EQ(fileTotal(run.dm(), writer, QString::fromLatin1(f.field), lines).toString().toStdString(), expected.toString().toStdString());
+            EXPECT_EQ(fileTotal(run.dm(), writer, QString::fromUtf8(f.field), lines).toString().toStdString(), expected.toString().toStdString());
         }
     }
 }
@@ -196,21 +196,21 @@ void checkChamber(const std::vector<ChamberCase>& cases)
         const char* field;
         const char* total; // the chamber's source rows, for :INICIO to :FIM
     } const files[] = {
-        {"GerarEmpenhos", "VADEM", "SELECT SUM(VADEM) AS TOTAL FROM DESPES WHERE FICHA = 12 AND VADEM > 0"
+        {"GerarEmpenhos", "valor do empenho", "SELECT SUM(VADEM) AS TOTAL FROM DESPES WHERE FICHA = 12 AND VADEM > 0"
                           " AND DATAE BETWEEN :INICIO AND :FIM"},
-        {"GerarEstorno", "VADEM", "SELECT SUM(-VADEM) AS TOTAL FROM DESPES WHERE FICHA = 12 AND VADEM < 0"
+        {"GerarEstorno", "valor estornado", "SELECT SUM(-VADEM) AS TOTAL FROM DESPES WHERE FICHA = 12 AND VADEM < 0"
                          " AND DATAE BETWEEN :INICIO AND :FIM"},
-        {"GerarLiquidacao", "VADEM", "SELECT SUM(VADEM) AS TOTAL FROM DESSUB WHERE PKEMP = 200 AND VADEM > 0"
+        {"GerarLiquidacao", "valor da liquidação", "SELECT SUM(VADEM) AS TOTAL FROM DESSUB WHERE PKEMP = 200 AND VADEM > 0"
                             " AND DATAE BETWEEN :INICIO AND :FIM"},
-        {"GerarEstornoLiquidacao", "VALOR", "SELECT SUM(-VADEM) AS TOTAL FROM DESSUB WHERE PKEMP = 200 AND VADEM < 0"
+        {"GerarEstornoLiquidacao", "valor estornado", "SELECT SUM(-VADEM) AS TOTAL FROM DESSUB WHERE PKEMP = 200 AND VADEM < 0"
                                    " AND DATAE BETWEEN :INICIO AND :FIM"},
-        {"GerarPagamentos", "VALOR", "SELECT SUM(VALOR) AS TOTAL FROM RATEIO_PAGAMENTO WHERE PKEMP = 200 AND VALOR > 0"
+        {"GerarPagamentos", "valor pago", "SELECT SUM(VALOR) AS TOTAL FROM RATEIO_PAGAMENTO WHERE PKEMP = 200 AND VALOR > 0"
                             " AND DTLAN BETWEEN :INICIO AND :FIM"},
-        {"GerarEstornoPagamento", "VALOR", "SELECT SUM(-VALOR) AS TOTAL FROM RATEIO_PAGAMENTO WHERE PKEMP = 200"
+        {"GerarEstornoPagamento", "valor estornado", "SELECT SUM(-VALOR) AS TOTAL FROM RATEIO_PAGAMENTO WHERE PKEMP = 200"
                                   " AND VALOR < 0 AND DTLAN BETWEEN :INICIO AND :FIM"},
-        {"GerarRetencao", "VAREC", "SELECT SUM(VAREC) AS TOTAL FROM RECEIT WHERE PKEMP = 200 AND VAREC > 0"
+        {"GerarRetencao", "valor retido", "SELECT SUM(VAREC) AS TOTAL FROM RECEIT WHERE PKEMP = 200 AND VAREC > 0"
                           " AND DTLAN BETWEEN :INICIO AND :FIM"},
-        {"GerarEstornoRetencao", "VAREC", "SELECT SUM(-VAREC) AS TOTAL FROM RECEIT WHERE PKEMP = 200 AND VAREC < 0"
+        {"GerarEstornoRetencao", "valor estornado", "SELECT SUM(-VAREC) AS TOTAL FROM RECEIT WHERE PKEMP = 200 AND VAREC < 0"
                                  " AND DTLAN BETWEEN :INICIO AND :FIM"},
     };
     for (const ChamberCase& c : cases) {
@@ -239,7 +239,7 @@ void checkChamber(const std::vector<ChamberCase>& cases)
                 run.dm().resetErrorLog();
                 const QStringList lines = run.run(writer);
                 const Decimal expected = sourceTotal(run, f.total);
-                const Decimal written = fileTotal(run.dm(), writer, QString::fromLatin1(f.field), lines);
+                const Decimal written = fileTotal(run.dm(), writer, QString::fromUtf8(f.field), lines);
                 EXPECT_EQ((written + namedTotal(run)).toString().toStdString(), expected.toString().toStdString());
                 if (!listed(c.without)) {
                     EXPECT_TRUE(expected > Decimal()) << "the chamber has amounts for the file";

@@ -275,8 +275,8 @@ TEST(ExpenditurePayments, OneRecordPerPaymentWhateverItsCheques)
          // One account and day: the shares differ in the source of funds of
          // their sub-accounts, and the row says so (it spoke of accounts or
          // days).
-         "O PAGAMENTO 123/1 DO EMPENHO 123 TEM PARCELAS QUE DIFEREM EM FONINDUSO (\"1\" E \"2\"), FONGRUPO (\"500\" E "
-         "\"600\"); A PARCELA DE 15/03/2026 NA CONTA 77 NÃO FOI GRAVADA",
+         "O PAGAMENTO 123/1 DO EMPENHO 123 TEM PARCELAS QUE DIFEREM EM INDICADOR DE USO DA FONTE (\"1\" E \"2\"), "
+         "GRUPO DA FONTE (\"500\" E \"600\"); A PARCELA DE 15/03/2026 NA CONTA 77 NÃO FOI GRAVADA",
          "15/03/2026, CONTA 77/1, R$ 1.000,00; 15/03/2026, CONTA 77/2, R$ 200,00"},
         {"two accounts", 2024, {otherAccount[0], otherAccount[1], otherAccount[2]}, {},
          "O PAGAMENTO 123/1 DO EMPENHO 123 TEM PARCELAS EM CONTAS OU DIAS DIFERENTES; A PARCELA DE 15/03/2024 NA "

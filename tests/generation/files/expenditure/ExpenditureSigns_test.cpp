@@ -20,12 +20,12 @@ TEST(ExpenditureSigns, MoneyCarriesItsSignOnlyWhereTheYearSaysSo)
         const char* field;
         bool signedValues;
     } cases[] = {
-        {"GerarEmpenhos", 2020, "VADEM", true},    {"GerarEmpenhos", 2021, "VADEM", true},
-        {"GerarEmpenhos", 2022, "VADEM", true},    {"GerarEmpenhos", 2023, "VADEM", false},
-        {"GerarEmpenhos", 2026, "VADEM", false},   {"GerarLiquidacao", 2020, "VADEM", true},
-        {"GerarLiquidacao", 2021, "VALOR", true},  {"GerarLiquidacao", 2022, "VADEM", true},
-        {"GerarLiquidacao", 2023, "VADEM", false}, {"GerarLiquidacao", 2026, "VALOR", false},
-        {"GerarPagamentos", 2022, "VALOR", false}, {"GerarEstorno", 2021, "VADEM", false},
+        {"GerarEmpenhos", 2020, "valor do empenho", true},    {"GerarEmpenhos", 2021, "valor do empenho", true},
+        {"GerarEmpenhos", 2022, "valor do empenho", true},    {"GerarEmpenhos", 2023, "valor do empenho", false},
+        {"GerarEmpenhos", 2026, "valor do empenho", false},   {"GerarLiquidacao", 2020, "valor da liquidação", true},
+        {"GerarLiquidacao", 2021, "valor da nota fiscal", true},  {"GerarLiquidacao", 2022, "valor da liquidação", true},
+        {"GerarLiquidacao", 2023, "valor da liquidação", false}, {"GerarLiquidacao", 2026, "valor da nota fiscal", false},
+        {"GerarPagamentos", 2022, "valor pago", false}, {"GerarEstorno", 2021, "valor estornado", false},
     };
     for (const Case& c : cases) {
         auto dm = createGeneratorDataModule(c.year, fx.host());
@@ -33,7 +33,7 @@ TEST(ExpenditureSigns, MoneyCarriesItsSignOnlyWhereTheYearSaysSo)
         ASSERT_TRUE(w) << c.writer << " " << c.year;
         const RecordField* money = nullptr;
         for (const RecordField& f : w->record().fields())
-            if (f.name == QLatin1String(c.field))
+            if (f.name == QString::fromUtf8(c.field))
                 money = &f;
         ASSERT_NE(money, nullptr) << c.writer << " " << c.year;
         EXPECT_EQ(money->chain == Chain::signedMoney, c.signedValues) << c.writer << " " << c.year;

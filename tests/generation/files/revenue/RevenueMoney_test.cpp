@@ -10,6 +10,7 @@
 #include "generation/ErrorLog.h"
 #include "shell/LayoutYears.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
@@ -1129,5 +1130,68 @@ TEST(RevenueMoney, ADepositAllocationIsLeftOutWhateverItsLeadingZerosOrSpaces)
         SCOPED_TRACE(account);
         run.exec(QStringLiteral("UPDATE DESDIS SET BALCO = %1 WHERE FICHA = 8500").arg(QLatin1String(account)));
         EXPECT_EQ(files(), plain);
+    }
+}
+
+// The retention block of an extra-budget revenue entry names the
+// commitment it was withheld from as every retention file names it: its
+// type is a code read as the other retention files read it (blank is not
+// given, the default 5; a code wider than the field is refused with its
+// amount, never cut to its first digit), and its budget unit is the
+// commitment's of its exercise, else its appropriation's (a blank one is
+// not given); neither given, the entry is refused with its amount, never
+// sent under unit 00000.
+TEST(RevenueMoney, TheRetentionBlockReadsTheTypeAndTheCommitmentsUnitAsEveryRetentionFile)
+{
+    const struct {
+        const char* name;
+        const char* type;     // the revenue line's TIPO_RET_PB
+        const char* earlier;  // the commitment's CODLO_ANT
+        const char* unit;     // its appropriation's CODLO
+        const char* written;  // the block's unit and type; nullptr: refused
+        const char* refusal;  // what the refusal says
+    } cases[] = {
+        {"a type and the unit of the commitment's exercise", "'3'", "'03009'", "'02001'", "03009" "3", nullptr},
+        {"no type: the default", "NULL", "'03009'", "'02001'", "03009" "5", nullptr},
+        {"a blank type is not given", "' '", "'03009'", "'02001'", "03009" "5", nullptr},
+        {"a type wider than its field", "'12'", "'03009'", "'02001'", nullptr, "TIPO DE RETENCAO"},
+        {"no unit of the exercise: the appropriation's", "'1'", "NULL", "'02001'", "02001" "1", nullptr},
+        {"a blank unit of the exercise is not given", "'1'", "'   '", "'02001'", "02001" "1", nullptr},
+        {"neither unit", "'1'", "NULL", "NULL", nullptr, "A UNIDADE ORÇAMENTÁRIA NÃO FOI INFORMADA"},
+        {"neither unit, both blank", "'1'", "' '", "' '", nullptr, "A UNIDADE ORÇAMENTÁRIA NÃO FOI INFORMADA"},
+    };
+    const QString entry = QStringLiteral("0002001");
+    for (int year = 2022; year <= kLastLayoutYear; ++year) {
+        RevenueRun run(year);
+        // A host may keep the type wider than the court's one character.
+        run.exec(QStringLiteral("ALTER TABLE RECDIS ALTER TIPO_RET_PB TYPE VARCHAR(2)"));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(year) + " " + c.name);
+            run.exec(QStringLiteral("UPDATE RECDIS SET TIPO_RET_PB = %1 WHERE FICHA = 8101").arg(QLatin1String(c.type)));
+            run.exec(QStringLiteral("UPDATE DESPES SET CODLO_ANT = %1 WHERE PKEMP = 300").arg(QLatin1String(c.earlier)));
+            run.exec(QStringLiteral("UPDATE DESDIS SET CODLO = %1 WHERE FICHA = 10").arg(QLatin1String(c.unit)));
+            run.dm().resetErrorLog();
+            const QStringList lines = run.run(QStringLiteral("GerarReceitaExtra"));
+            const QStringList retained = lines.filter(QRegularExpression(QStringLiteral("^.{6}") + entry));
+            std::string log;
+            for (const ErrorLogRow& e : run.errors())
+                log += "\n  " + e.id.toStdString() + ": " + e.erro.toStdString();
+            if (c.written) {
+                ASSERT_EQ(retained.size(), 1) << lines.join(u'\n').toStdString() << log;
+                // Before the CNPJ: the unit, the commitment's year, number
+                // and liquidation (7 each), the type.
+                const QString& line = retained.front();
+                const QString block = line.mid(line.size() - 38, 5) + line.mid(line.size() - 15, 1);
+                EXPECT_EQ(block.toStdString(), c.written);
+                EXPECT_TRUE(run.errors().empty()) << log;
+                continue;
+            }
+            EXPECT_TRUE(retained.isEmpty()) << retained.join(u'\n').toStdString();
+            int named = 0;
+            for (const ErrorLogRow& e : run.errors())
+                if (e.erro.contains(QString::fromUtf8(c.refusal)) && e.valor && *e.valor == Decimal(15000, 2))
+                    ++named;
+            EXPECT_EQ(named, 1) << log;
+        }
     }
 }
