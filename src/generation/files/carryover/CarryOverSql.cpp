@@ -1051,8 +1051,9 @@ const char* inscritos2024()
 // distinct, in the order that gives the file its order, on the narrow
 // columns alone: the commitment's and the appropriation's keys stand where
 // the description and the appropriation's names stood, and those are
-// joined after. Sorted with them, each row took some 15 KB of the engine's
-// memory (a text's every character four bytes in the UTF-8 connection).
+// joined after. Sorted with them (the description alone 2,000 characters
+// a row), the rows took some 65 MB of the engine's memory for a large
+// municipality.
 // The category's name is looked up by the nature's five parts, which are no
 // key of the natures' register: the first by code, so that a nature stored
 // under two codes does not give its commitments twice.
