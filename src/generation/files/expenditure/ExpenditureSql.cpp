@@ -417,6 +417,12 @@ const char* const kDiscountRecords =
     "                      WHERE OP.ORDPG = A.ORDPG AND OP.VALOR = 0 AND {MARCA:OP.COMP} = 'S' AND OP.EMPRESA = C.EMPRESA))";
 const char* const kNoDiscountRecords = "";
 
+// A payment's records in their order ({JANELA}): both the numbering and
+// the last record read this one window, so the engine sorts them once.
+const char* const kPaymentWindow = R"SQL((PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.PKEMP, X.NUMSUB
+                          ORDER BY IIF(X.VALOR_PARTE > 0, 1, 0), X.DTLAN, X.CONTA, X.BALCO_TCE, X.UNIDADE,
+                                   X.AGENCIA, X.BANCO, {CHAVES}))SQL";
+
 const char* const kPaymentsShape = R"SQL(SELECT Y.*,
        CASE WHEN Y.ORDEM = 1 THEN
 (SELECT COALESCE(SUM({PARCELA:A,RATEIO_PAGAMENTO}), 0)
@@ -433,12 +439,7 @@ const char* const kPaymentsShape = R"SQL(SELECT Y.*,
 )
        END AS VALOR_PAGAMENTO
 FROM (
-SELECT X.*, ROW_NUMBER() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.PKEMP, X.NUMSUB
-                          ORDER BY IIF(X.VALOR_PARTE > 0, 1, 0), X.DTLAN, X.CONTA, X.BALCO_TCE, X.UNIDADE,
-                                   X.AGENCIA, X.BANCO, {CHAVES}) AS ORDEM,
-       IIF(LEAD(1) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.PKEMP, X.NUMSUB
-                         ORDER BY IIF(X.VALOR_PARTE > 0, 1, 0), X.DTLAN, X.CONTA, X.BALCO_TCE, X.UNIDADE,
-                                  X.AGENCIA, X.BANCO, {CHAVES}) IS NULL, 1, 0) AS ULTIMA
+SELECT X.*, ROW_NUMBER() OVER {JANELA} AS ORDEM, IIF(LEAD(1) OVER {JANELA} IS NULL, 1, 0) AS ULTIMA
 FROM (
 SELECT EMPRESA, UNIDADE, CODLO_DOT, PKEMP, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, {CHAVES},
        SUM(ROUND(IIF(VALOR_RATEIO > 0, VALOR_ENVIADO, 0), 2)) AS VALOR_PARTE,
@@ -489,6 +490,7 @@ std::string paymentsQuery(const PaymentsPieces& p)
 {
     return SqlText(kPaymentsShape)
         .fill({
+            {"JANELA", kPaymentWindow},
             {"CHAVES", p.keys},
             {"UNIDADE", p.unit},
             {"FONTES", p.sources},
