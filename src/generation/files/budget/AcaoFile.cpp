@@ -66,13 +66,17 @@ const YearTable<Settings>& editions()
 // The actions, with the entity of the table they come from ({ORIGEM}: the
 // draft budget's or the budget's appropriations, or the plan's actions);
 // {PERIODO} keeps a run that does not start in January to the actions
-// registered in it.
+// registered in it. The pairs of entity and action are made distinct first,
+// on those two columns alone: an action has one row per appropriation, and
+// made distinct with its texts (some 800 characters) every appropriation
+// went through the engine's sort at their width, up to its whole in-memory
+// sort space for a large budget.
 const char* const kAcoes = R"SQL(
  SELECT DISTINCT X.EMPRESA, A.PROJATIV, A.NOME,
         CASE WHEN A.TIPO = '1' THEN '1' WHEN A.TIPO = '2' THEN '2' ELSE '0' END AS TIPO,
         A.INDICADOR AS DESCRI, A.UNIDADE
    FROM TABPROJATIV A
-  INNER JOIN {ORIGEM} X ON X.PROJATIV = A.PROJATIV
+  INNER JOIN (SELECT DISTINCT O.EMPRESA, O.PROJATIV FROM {ORIGEM} O) X ON X.PROJATIV = A.PROJATIV
   WHERE A.PROJATIV IS NOT NULL {PERIODO})SQL";
 
 // File 03: the budget actions (projects, activities) that the entities use.

@@ -1065,24 +1065,36 @@ const char* inscritos2024()
 // commitment is missing from its register is kept and refused with its
 // amount (SEM_EMPENHO), never dropped by the join. The rows are made
 // distinct: the procedure computes one row per commitment, and one it gives
-// twice is the same amount still to pay, read once. The category's name is
-// looked up by the nature's five parts, which are no key of the natures'
-// register: the first by code, so that a nature stored under two codes does
-// not give its commitments twice.
+// twice is the same amount still to pay, read once (the procedure's row
+// comes once for each of the commitment's liquidations). They are made
+// distinct, in the order that gives the file its order, on the narrow
+// columns alone: the commitment's and the appropriation's keys stand where
+// the description and the appropriation's names stood, and those are
+// joined after. Sorted with them (the description alone 2,000 characters
+// a row), the rows took some 65 MB of the engine's memory for a large
+// municipality.
+// The category's name is looked up by the nature's five parts, which are no
+// key of the natures' register: the first by code, so that a nature stored
+// under two codes does not give its commitments twice.
 namespace {
 
-const char* const kInscritos2021Texto = R"SQL( select distinct B.EMPRESA,
-     {UNIDADE_DO_EMPENHO:A,B} as UNIDADE,
-     {CLASSIFICACAO},
- T.COD_TCE as DESDOBRO_TCE, A.NEMPG, A.TPEM, A.DATAE, C.INSMF, C.CODTIP, C.CODIF,
- B.FONGRUPO || B.FONCODIGO as FONTE_RECURSO, A.PRODU,
+const char* const kInscritos2021Texto = R"SQL( select X.EMPRESA, X.UNIDADE, X.CODLO, X.FUNCAO, X.SUBFUNCAO,
+     X.PROGRAMA, X.PROJATIV, X.CATEGORIA, X.GRUPO, X.MODALIDADE, X.ELEMENTO, X.DESDOBRO, X.DESDOBRO_TCE,
+     X.NEMPG, X.TPEM, X.DATAE, X.INSMF, X.CODTIP, X.CODIF, X.FONTE_RECURSO, A.PRODU,
  E.NOME AS NOME_UNID_ORCAMENTARIA, D.NOME AS NOME_UNID_GESTORA, F.NOME AS NOME_FUNCAO,
  G.NOME AS NOME_SUBFUNCAO, H.NOME AS NOME_PROGRAMA, I.NOME AS NOME_PROJATIV,
  (SELECT FIRST 1 J.NOME FROM TABCATEC J WHERE J.CATEGORIA = B.CATEGORIA AND J.GRUPO = B.GRUPO
    AND J.MODALIDADE = B.MODALIDADE AND J.ELEMENTO = B.ELEMENTO AND J.DESDOBRO = B.DESDOBRO
    ORDER BY J.CATEC) AS NOME_CATEGORIA_E,
  K.NOME AS NOME_NATUREZA_DESP, L.NOME AS NOME_MODALIDADE, M.NOME AS NOME_ELEMENTO,
- T.NOME AS NOME_SUBELEMENTO, C.NOME AS NOME_CREDOR, N.FONGRUPODESC AS NOME_FONTE_REC, B.CATEC,
+ X.NOME_SUBELEMENTO, C.NOME AS NOME_CREDOR, N.FONGRUPODESC AS NOME_FONTE_REC, X.CATEC,
+ X.INSCRITO, X.NPROCESSADO, X.PROCESSADO, X.SEM_FORNECEDOR, X.SEM_DOTACAO, X.SEM_EMPENHO, X.SEM_UNIDADE,
+ X.DOTACAO_SEM_CONTA_CONTABIL, X.DOTACAO_TIPO_INVALIDO, X.EMPENHO_SEM_DATA, X.PKEMP_INSCRITO
+ From (select distinct B.EMPRESA,
+     {UNIDADE_DO_EMPENHO:A,B} as UNIDADE,
+     {CLASSIFICACAO},
+ T.COD_TCE as DESDOBRO_TCE, A.NEMPG, A.TPEM, A.DATAE, C.INSMF, C.CODTIP, C.CODIF,
+ B.FONGRUPO || B.FONCODIGO as FONTE_RECURSO, A.PKEMP, B.FICHA, T.NOME AS NOME_SUBELEMENTO, B.CATEC,
  Z.VADEM AS INSCRITO, Z.NPROCESSADO, Z.PROCESSADO,
  IIF(C.CODIF IS NULL, COALESCE(CAST(Z.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
      IIF(B.FICHA IS NULL, COALESCE(CAST(COALESCE(Z.FICHA, A.FICHA) AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,
@@ -1095,8 +1107,15 @@ const char* const kInscritos2021Texto = R"SQL( select distinct B.EMPRESA,
  inner join viewliq W on W.pkemp = Z.pkemp
  left join DESDIS B on B.FICHA = COALESCE(Z.FICHA, A.FICHA)
  left join DESFOR C on C.CODIF = Z.CODIF
- left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
  LEFT join {REGISTRO:TABCATEC} T on T.CATEC = coalesce(A.CATEC_ANT, A.CATEC, B.CATEC)
+ where ({EXTRA} OR B.FICHA IS NULL)
+ AND ({MARCA:A.TPEM} IS DISTINCT FROM 'EX' ) AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B})
+ AND (extract(year from w.datae) ) = {EXERCICIO_DO_CLIENTE} {ENTIDADES}
+) X
+ left join DESPES A on A.PKEMP = X.PKEMP
+ left join DESDIS B on B.FICHA = X.FICHA
+ left join DESFOR C on C.CODIF = X.CODIF
+ left join {REGISTRO:TABEMPRESA} D on D.EMPRESA = B.EMPRESA
  LEFT JOIN {REGISTRO:TABUNIDADE} E ON E.CODLO = B.CODLO
  LEFT JOIN {REGISTRO:TABFUNCAO} F ON F.FUNCAO = B.FUNCAO
  LEFT JOIN {REGISTRO:TABSUBFUNCAO} G ON G.SUBFUNCAO = B.SUBFUNCAO
@@ -1106,9 +1125,6 @@ const char* const kInscritos2021Texto = R"SQL( select distinct B.EMPRESA,
  LEFT JOIN {REGISTRO:TABMODALIDADE} L ON L.MODALIDADE = B.MODALIDADE
  LEFT JOIN {REGISTRO:TABELEMENTO} M ON M.ELEMENTO = B.ELEMENTO
  LEFT JOIN {REGISTRO:FONGRUPO} N ON N.FONGRUPO = B.FONGRUPO
- where ({EXTRA} OR B.FICHA IS NULL)
- AND ({MARCA:A.TPEM} IS DISTINCT FROM 'EX' ) AND (A.PKEMP IS NULL OR {EMPENHO_ANTERIOR:A,B})
- AND (extract(year from w.datae) ) = {EXERCICIO_DO_CLIENTE} {ENTIDADES}
 )SQL";
 
 } // namespace

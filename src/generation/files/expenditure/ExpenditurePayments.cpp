@@ -281,13 +281,10 @@ private:
             for (int i = 0; i < kKeyColumns; ++i)
                 m_paymentKey[i] = key[i];
             m_hasPayment = true;
-            m_recordsGiven = 0;
             m_remaining = row.value(m_colTotal).asDecimal();
         }
-        ++m_recordsGiven;
-        const std::int64_t partes = row.value(m_colPartes).asInt();
         Decimal value;
-        if (m_recordsGiven >= partes) {
+        if (row.value(m_colLast).asInt() == 1) {
             value = m_remaining;
         } else {
             value = row.value(m_colPart).asDecimal();
@@ -305,13 +302,12 @@ private:
     const QString m_colNumsub = QStringLiteral("NUMSUB");
     const QString m_colTotal = QStringLiteral("VALOR_PAGAMENTO");
     const QString m_colPart = QStringLiteral("VALOR_PARTE");
-    const QString m_colPartes = QStringLiteral("PARTES");
+    const QString m_colLast = QStringLiteral("ULTIMA");
     PaymentShares m_shares;
     // A payment: its entity, budget unit, commitment and payment number.
     static constexpr int kKeyColumns = 5;
     DbValue m_paymentKey[kKeyColumns];
     bool m_hasPayment = false;
-    std::int64_t m_recordsGiven = 0;
     Decimal m_remaining;
 };
 

@@ -361,10 +361,12 @@ const char* const kNotCarriedOverReversals =
 // (VALOR_PARTE: the positive split rows that make the record), and the
 // payment's first record its whole total (VALOR_PAGAMENTO), computed once per
 // payment from every positive split row of the payment in the period,
-// whatever its account. PARTES is the number of records of that payment,
-// ORDEM their order: records that stand for no positive amount first, so
-// that the last record, which takes what no record stands for, is one the
-// court receives anyway. A split row marked "DESCONTO" (a retention) takes
+// whatever its account. ORDEM is the records' order within their payment:
+// records that stand for no positive amount first, so that the last record
+// (ULTIMA), which takes what no record stands for, is one the court
+// receives anyway. Both read one numbering of the engine's (the same
+// window): a count of the payment's records beside it was a second
+// numbering, another sort of every record at its full width. A split row marked "DESCONTO" (a retention) takes
 // the cheque of a row of its payment that is not; it is a record of its own
 // only when its payment has no other positive row in the period (a payment
 // wholly retained), and, from 2024, when it names a bank account and the
@@ -383,8 +385,8 @@ const char* const kNotCarriedOverReversals =
 // losing it. A retention without account takes the
 // appropriation's source of funds. The marks are as narrow as what they
 // hold (a number's digits, no room for a link the year does not look up):
-// every record carries them through the grouping, the two numberings and
-// the order, and the engine's sorts hold them at their full width.
+// every record carries them through the grouping, the numbering and the
+// order, and the engine's sorts hold them at their full width.
 //
 // Every group of years from 2020 writes the same query; these pieces are
 // where they differ, each put in the shape's slots by SqlText::fill.
@@ -428,6 +430,12 @@ const char* const kDiscountRecords =
     "                      WHERE OP.ORDPG = A.ORDPG AND OP.VALOR = 0 AND {MARCA:OP.COMP} = 'S' AND OP.EMPRESA = C.EMPRESA))";
 const char* const kNoDiscountRecords = "";
 
+// A payment's records in their order ({JANELA}): both the numbering and
+// the last record read this one window, so the engine sorts them once.
+const char* const kPaymentWindow = R"SQL((PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.PKEMP, X.NUMSUB, X.ESTORNO_POSITIVO
+                          ORDER BY IIF(X.VALOR_PARTE > 0, 1, 0), X.DTLAN, X.CONTA, X.BALCO_TCE, X.UNIDADE,
+                                   X.AGENCIA, X.BANCO, {CHAVES}))SQL";
+
 const char* const kPaymentsShape = R"SQL(SELECT Y.*,
        CASE WHEN Y.ORDEM = 1 THEN
 (SELECT COALESCE(SUM({PARCELA:A,RATEIO_PAGAMENTO}), 0)
@@ -444,10 +452,7 @@ const char* const kPaymentsShape = R"SQL(SELECT Y.*,
 )
        END AS VALOR_PAGAMENTO
 FROM (
-SELECT X.*, COUNT(*) OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.PKEMP, X.NUMSUB, X.ESTORNO_POSITIVO) AS PARTES,
-       ROW_NUMBER() OVER (PARTITION BY X.EMPRESA, X.CODLO_DOT, X.NEMPG, X.PKEMP, X.NUMSUB, X.ESTORNO_POSITIVO
-                          ORDER BY IIF(X.VALOR_PARTE > 0, 1, 0), X.DTLAN, X.CONTA, X.BALCO_TCE, X.UNIDADE,
-                                   X.AGENCIA, X.BANCO, {CHAVES}) AS ORDEM
+SELECT X.*, ROW_NUMBER() OVER {JANELA} AS ORDEM, IIF(LEAD(1) OVER {JANELA} IS NULL, 1, 0) AS ULTIMA
 FROM (
 SELECT EMPRESA, UNIDADE, CODLO_DOT, PKEMP, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONTA, AGENCIA, BANCO, {CHAVES},
        ESTORNO_POSITIVO, MIN(ORDPG_ESTORNO) AS ORDPG_ESTORNO, MIN(ORDPG_ANULADA) AS ORDPG_ANULADA,
@@ -506,6 +511,7 @@ std::string paymentsQuery(const PaymentsPieces& p)
 {
     return SqlText(kPaymentsShape)
         .fill({
+            {"JANELA", kPaymentWindow},
             {"CHAVES", p.keys},
             {"UNIDADE", p.unit},
             {"FONTES", p.sources},
