@@ -2,7 +2,6 @@
 
 #include "platform/os/SafeSave.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -95,17 +94,31 @@ void ReportDocument::paintPage(QPainter& p, int index, double pixelsPerMm) const
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setBrush(Qt::NoBrush);
     auto scaled = [k](const QRectF& r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
+    // A page holds thousands of items in a few pens and fonts: each is set
+    // when it changes, not made again for every item.
+    double penWidth = -1;
     for (const ReportBoxItem& b : pg.boxes) {
-        p.setPen(QPen(Qt::black, qMax(1.0, b.width * k), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        if (b.width != penWidth) {
+            penWidth = b.width;
+            p.setPen(QPen(Qt::black, qMax(1.0, b.width * k), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        }
         p.drawRect(scaled(b.rect));
     }
+    penWidth = -1;
     for (const ReportLineItem& l : pg.lines) {
-        p.setPen(QPen(Qt::black, qMax(1.0, l.width * k), Qt::SolidLine, Qt::FlatCap));
+        if (l.width != penWidth) {
+            penWidth = l.width;
+            p.setPen(QPen(Qt::black, qMax(1.0, l.width * k), Qt::SolidLine, Qt::FlatCap));
+        }
         p.drawLine(QLineF(l.line.p1() * k, l.line.p2() * k));
     }
     p.setPen(Qt::black);
+    const ReportFont* font = nullptr;
     for (const ReportTextItem& t : pg.texts) {
-        p.setFont(reportQFont(t.font));
+        if (!font || !(t.font == *font)) {
+            font = &t.font;
+            p.setFont(reportQFont(t.font));
+        }
         p.drawText(scaled(t.rect), static_cast<int>(t.align) | Qt::TextSingleLine | Qt::TextDontClip, t.text);
     }
     p.restore();
@@ -132,11 +145,10 @@ void ReportDocument::paintTo(QPagedPaintDevice& device, int from, int to) const
 
 void ReportDocument::writePdf(const QString& path) const
 {
-    // Made in memory and written in one step, so that a full disk never
-    // leaves half a document under the name.
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    {
+    // Written as it is made into a new file beside the old one, which takes
+    // its name only when whole: a full disk never leaves half a document
+    // under the name, and a long report is never held whole in memory.
+    const QString failed = SafeSave::write(path, [this](QIODevice& file) {
         QPdfWriter writer(&file);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("zobetcepb"));
@@ -149,7 +161,7 @@ void ReportDocument::writePdf(const QString& path) const
         } else {
             paintTo(writer);
         }
-    }
-    if (const QString failed = SafeSave::write(path, file.data()); !failed.isEmpty())
+    });
+    if (!failed.isEmpty())
         throw AppError(failed);
 }
