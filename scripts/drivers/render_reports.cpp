@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <cstdio>
 #include <memory>
 
@@ -119,21 +120,53 @@ int main(int argc, char** argv)
                                                                 escolha.dataFim.toString(QStringLiteral("dd/MM/yyyy"))))
                                           : "",
                 qPrintable(escolha.entidade.texto));
+    // The reports are laid out and written two or more at a time (as many
+    // as the processors this program may run on), each report's pages let
+    // go once its PDF is written; what each says is printed in the list's
+    // order at the end.
+    struct Linha {
+        QString texto;
+        bool erro = false;
+        QString pdf;   // the file written
+    };
+    std::vector<Linha> linhas(static_cast<size_t>(everyReportCount()));
+    try {
+        renderEveryReportConcurrently(host, escolha, QThread::idealThreadCount(), [&](int i, RenderedReport& r) {
+            Linha& l = linhas[static_cast<size_t>(i)];
+            if (!r.documento) {
+                l.erro = !r.aviso.startsWith(QLatin1String("Nenhum"));
+                l.texto = QStringLiteral("%1 %2: %3")
+                              .arg(r.nome, -8)
+                              .arg(l.erro ? QStringLiteral("ERRO") : QStringLiteral("sem dados"), r.aviso);
+                return;
+            }
+            const QString pdf = pasta + r.nome + QStringLiteral(".pdf");
+            try {
+                r.documento->writePdf(pdf);
+            } catch (const std::exception& e) {
+                l.erro = true;
+                l.texto = QStringLiteral("%1 ERRO: %2").arg(r.nome, -8).arg(QString::fromUtf8(e.what()));
+                return;
+            }
+            l.pdf = pdf;
+            l.texto = QStringLiteral("%1 %2 (%3 página(s)) - %4")
+                          .arg(r.nome, -8)
+                          .arg(pdf)
+                          .arg(r.documento->pageCount())
+                          .arg(r.titulo);
+        });
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
     int falhas = 0;
-    for (const RenderedReport& r : renderEveryReport(host, escolha)) {
-        if (!r.documento) {
-            const bool erro = !r.aviso.startsWith(QLatin1String("Nenhum"));
-            falhas += erro ? 1 : 0;
-            std::printf("%-8s %s: %s\n", qPrintable(r.nome), erro ? "ERRO" : "sem dados", qPrintable(r.aviso));
-            continue;
-        }
-        const QString pdf = pasta + r.nome + QStringLiteral(".pdf");
-        r.documento->writePdf(pdf);
-        std::printf("%-8s %s (%d página(s)) - %s\n", qPrintable(r.nome), qPrintable(pdf), r.documento->pageCount(),
-                    qPrintable(r.titulo));
-        if (png)
+    for (const Linha& l : linhas) {
+        falhas += l.erro ? 1 : 0;
+        std::printf("%s\n", qPrintable(l.texto));
+        if (png && !l.pdf.isEmpty())
             QProcess::execute(QStringLiteral("pdftoppm"),
-                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf, pasta + r.nome});
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), l.pdf,
+                               l.pdf.chopped(4)});
     }
     return falhas ? 1 : 0;
 }

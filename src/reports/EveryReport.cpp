@@ -3,7 +3,13 @@
 #include "reports/AnnexPrinting.h"
 #include "reports/FleetDataModule.h"
 
+#include <QThread>
+#include <algorithm>
+#include <atomic>
 #include <exception>
+#include <iterator>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -25,47 +31,108 @@ RenderedReport render(const QString& nome, const QString& titulo, const QString&
 
 } // namespace
 
-std::vector<RenderedReport> renderEveryReport(Connection& host, const ReportChoice& escolha)
+int everyReportCount()
 {
-    std::vector<RenderedReport> out;
-    AnnexPrinting logica(host);
-    if (escolha.mes >= 1 && escolha.mes <= 12)
-        logica.mesAlterado(escolha.mes);
-    const auto tela = logica.telaSilenciosa(escolha.dataIni, escolha.dataFim, escolha.entidade);
+    return static_cast<int>(AnnexPrinting::anexos().size() + FleetPrinting::quadros().size());
+}
+
+RenderedReport renderReport(Connection& host, const ReportChoice& escolha, int indice)
+{
     const auto& anexos = AnnexPrinting::anexos();
-    for (int i = 0; i < static_cast<int>(anexos.size()); ++i) {
+    const int nAnexos = static_cast<int>(anexos.size());
+    if (indice < nAnexos) {
+        const int i = indice;
+        AnnexPrinting logica(host);
+        if (escolha.mes >= 1 && escolha.mes <= 12)
+            logica.mesAlterado(escolha.mes);
+        const auto tela = logica.telaSilenciosa(escolha.dataIni, escolha.dataFim, escolha.entidade);
         const QString nome = QStringLiteral("anexo%1").arg(i + 1);
         const QString titulo = anexos[static_cast<size_t>(i)].first + QStringLiteral(" - ")
                                + anexos[static_cast<size_t>(i)].second;
-        if (!tela) {
-            out.push_back({nome, titulo, std::nullopt,
-                           QStringLiteral("Escolha o Mês de Referência ou Informe um Período !")});
-            continue;
-        }
+        if (!tela)
+            return {nome, titulo, std::nullopt, QStringLiteral("Escolha o Mês de Referência ou Informe um Período !")};
         const QString semDados = i == 7 ? QStringLiteral("Nenhum Decreto encontrado no período selecionado!")
                                         : QStringLiteral("Nenhuma informação para imprimir!");
-        out.push_back(render(nome, titulo, semDados, [&] {
+        return render(nome, titulo, semDados, [&] {
             auto anexo = AnnexPrinting::criarAnexo(i, host);
             anexo->Tela = *tela;
             return anexo->gerar();
-        }));
+        });
     }
-    const auto filtro =
-        FleetPrinting::filtro(escolha.dataIni, escolha.dataFim, escolha.mes, escolha.entidade, false);
+    const int i = indice - nAnexos;
     const auto& quadros = FleetPrinting::quadros();
-    for (int i = 0; i < static_cast<int>(quadros.size()); ++i) {
-        const QString nome = QStringLiteral("quadro%1").arg(i + 1);
-        const QString titulo = quadros[static_cast<size_t>(i)].first + QStringLiteral(" - ")
-                               + quadros[static_cast<size_t>(i)].second;
-        if (!filtro) {
-            out.push_back({nome, titulo, std::nullopt, QStringLiteral("Informe o mês de referência ou o período!")});
-            continue;
-        }
-        out.push_back(render(nome, titulo, QStringLiteral("Nenhuma informação para imprimir!"), [&] {
-            return FleetPrinting::criarQuadro(i, host)->gerar(*filtro);
-        }));
-    }
+    const QString nome = QStringLiteral("quadro%1").arg(i + 1);
+    const QString titulo =
+        quadros[static_cast<size_t>(i)].first + QStringLiteral(" - ") + quadros[static_cast<size_t>(i)].second;
+    const auto filtro = FleetPrinting::filtro(escolha.dataIni, escolha.dataFim, escolha.mes, escolha.entidade, false);
+    if (!filtro)
+        return {nome, titulo, std::nullopt, QStringLiteral("Informe o mês de referência ou o período!")};
+    return render(nome, titulo, QStringLiteral("Nenhuma informação para imprimir!"),
+                  [&] { return FleetPrinting::criarQuadro(i, host)->gerar(*filtro); });
+}
+
+std::vector<RenderedReport> renderEveryReport(Connection& host, const ReportChoice& escolha)
+{
+    std::vector<RenderedReport> out;
+    for (int i = 0; i < everyReportCount(); ++i)
+        out.push_back(renderReport(host, escolha, i));
     return out;
+}
+
+void renderEveryReportConcurrently(Connection& host, const ReportChoice& escolha, int threads,
+                                   const std::function<void(int, RenderedReport&)>& done)
+{
+    // The reports that print the most pages of a year (the decrees, the
+    // commitments, the expenditure detail, the fleet's items) are taken
+    // first, so that no thread is left laying out a long one alone at the
+    // end while the others wait; the others follow in the list's order.
+    static constexpr int kPrimeiros[] = {7, 0, 4, 8};
+    std::vector<int> ordem;
+    for (const int i : kPrimeiros)
+        if (i < everyReportCount())
+            ordem.push_back(i);
+    for (int i = 0; i < everyReportCount(); ++i)
+        if (std::find(std::begin(kPrimeiros), std::end(kPrimeiros), i) == std::end(kPrimeiros))
+            ordem.push_back(i);
+    std::vector<std::unique_ptr<Connection>> proprias;
+    std::vector<Connection*> conexoes{&host};
+    const int n = std::clamp(threads, 1, everyReportCount());
+    for (int t = 1; t < n; ++t) {
+        auto c = std::make_unique<Connection>(host.params());
+        try {
+            c->open();
+        } catch (const std::exception&) {
+            break;   // the reports run on the attachments already open
+        }
+        conexoes.push_back(c.get());
+        proprias.push_back(std::move(c));
+    }
+    std::atomic<size_t> proximo{0};
+    std::mutex falhaMutex;
+    std::exception_ptr falha;
+    auto trabalhar = [&](Connection& conexao) {
+        for (size_t k = proximo++; k < ordem.size(); k = proximo++) {
+            try {
+                RenderedReport r = renderReport(conexao, escolha, ordem[k]);
+                done(ordem[k], r);
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(falhaMutex);
+                if (!falha)
+                    falha = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::unique_ptr<QThread>> linhas;
+    for (size_t t = 1; t < conexoes.size(); ++t) {
+        Connection* c = conexoes[t];
+        linhas.emplace_back(QThread::create([&trabalhar, c] { trabalhar(*c); }));
+        linhas.back()->start();
+    }
+    trabalhar(host);
+    for (const auto& linha : linhas)
+        linha->wait();
+    if (falha)
+        std::rethrow_exception(falha);
 }
 
 std::optional<EntidadeItem> entidadePorCodigo(Connection& host, std::optional<int> codigo)

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,25 @@ struct RenderedReport {
 // month and period), without a window. An error of one report is kept in
 // its `aviso` and the others are still laid out.
 std::vector<RenderedReport> renderEveryReport(Connection& host, const ReportChoice& escolha);
+
+// How many reports renderEveryReport lays out, and the one at `indice` of
+// its list (0 to everyReportCount() - 1), laid out alone.
+int everyReportCount();
+RenderedReport renderReport(Connection& host, const ReportChoice& escolha, int indice);
+
+// The same reports, laid out up to `threads` at a time: each thread reads
+// the database through an attachment of its own (the first through
+// `host`, the others through new ones to the same database; the reports
+// only read), and hands each report it lays out, with its index in
+// renderEveryReport's list, to `done` on that thread as soon as it is laid
+// out, so that what is done with one (its PDF written) runs beside the
+// layout of the others and a report's pages are let go once done with.
+// `done` is called once per report, from several threads at once. When a
+// further attachment cannot be opened, the reports run on the threads
+// that have one. An exception of `done` passes to the caller once every
+// thread has ended.
+void renderEveryReportConcurrently(Connection& host, const ReportChoice& escolha, int threads,
+                                   const std::function<void(int, RenderedReport&)>& done);
 
 // The entity selector's item of the entity `codigo` (the consolidated one
 // for none); nothing when the exercise has no such entity.

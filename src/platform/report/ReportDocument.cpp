@@ -2,13 +2,16 @@
 
 #include "platform/os/SafeSave.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <memory>
+#include <unordered_map>
 
 QFont reportQFont(const ReportFont& f)
 {
@@ -83,11 +86,97 @@ std::vector<int> ReportDocument::pagesContaining(const QString& fragment) const
     return out;
 }
 
-void ReportDocument::paintPage(QPainter& p, int index, double pixelsPerMm) const
+namespace {
+
+// The texts of a document, each laid out once per font: a report prints the
+// same headings, labels and amounts ("0,00", a unit's name) page after page,
+// and shaping a text is most of what drawing it costs. A text is drawn as
+// QPainter::drawText(rect, flags, text) draws one line of it (no clipping):
+// the line at the rect's left, or its right or centre by its advance, and
+// the line's height placed in the rect as the vertical alignment says.
+class TextLines {
+public:
+    void draw(QPainter& p, const QRectF& r, Qt::Alignment align, const QString& text)
+    {
+        const int flags = static_cast<int>(align) | Qt::TextSingleLine | Qt::TextDontClip;
+        // What this way of drawing does not do the same is left to the painter:
+        // right-to-left text, justification, texts of several variants, underlines.
+        const Qt::LayoutDirection direction = p.layoutDirection();
+        if (direction == Qt::RightToLeft || (direction == Qt::LayoutDirectionAuto && text.isRightToLeft())
+            || (align & (Qt::AlignJustify | Qt::AlignAbsolute))
+            || text.isEmpty() || text.contains(QChar(0x9C)) || p.font().underline() || p.font().strikeOut()
+            || p.font().overline()) {
+            p.drawText(r, flags, text);
+            return;
+        }
+        if (!m_current || p.font() != m_current->font) {
+            m_current = nullptr;
+            for (Font& f : m_fonts)   // a report uses a handful of fonts
+                if (f.font == p.font())
+                    m_current = &f;
+            if (!m_current)
+                m_current = &m_fonts.emplace_back(Font{p.font(), {}});
+        }
+        auto& lines = m_current->lines;
+        if (lines.size() >= kMaxLines)
+            lines.clear();   // a report of many distinct texts: kept in bounds
+        auto it = lines.find(text);
+        if (it == lines.end())
+            it = lines.emplace(text, std::make_unique<Line>(text, m_current->font, direction)).first;
+        const Line& l = *it->second;
+        double yoff = 0;
+        if (align & Qt::AlignBottom)
+            yoff = r.height() - l.height;
+        else if (align & Qt::AlignVCenter)
+            yoff = (r.height() - l.height) / 2;
+        double xoff = 0;
+        if (align & Qt::AlignRight)
+            xoff = r.width() - l.advance;
+        else if (align & Qt::AlignHCenter)
+            xoff = (r.width() - l.advance) / 2;
+        l.layout.lineAt(0).draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
+    }
+
+private:
+    struct Line {
+        Line(const QString& text, const QFont& font, Qt::LayoutDirection direction) : layout(oneLine(text), font)
+        {
+            QTextOption option;
+            option.setTextDirection(direction);
+            option.setAlignment(Qt::AlignLeft);
+            layout.setTextOption(option);
+            layout.setCacheEnabled(true);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(0x01000000);   // never broken
+            line.setPosition(QPointF(0, 0));
+            layout.endLayout();
+            height = line.ascent() + line.descent();
+            advance = line.horizontalAdvance();
+        }
+        // One line: breaks and tabs are spaces.
+        static QString oneLine(QString text)
+        {
+            for (QChar& c : text)
+                if (c == u'\r' || c == u'\n' || c == u'\t')
+                    c = u' ';
+            return text;
+        }
+        QTextLayout layout;
+        double height = 0;
+        double advance = 0;
+    };
+    static constexpr size_t kMaxLines = 20000;   // of one font
+    struct Font {
+        QFont font;
+        std::unordered_map<QString, std::unique_ptr<Line>> lines;
+    };
+    std::deque<Font> m_fonts;   // never moved: m_current points into it
+    Font* m_current = nullptr;
+};
+
+void paintReportPage(const ReportPage& pg, QPainter& p, double pixelsPerMm, TextLines* lines)
 {
-    if (index < 0 || index >= pageCount())
-        return;
-    const ReportPage& pg = pages[static_cast<size_t>(index)];
     const double k = kReportUnitsPerMm;
     p.save();
     p.scale(pixelsPerMm / k, pixelsPerMm / k);
@@ -95,20 +184,46 @@ void ReportDocument::paintPage(QPainter& p, int index, double pixelsPerMm) const
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setBrush(Qt::NoBrush);
     auto scaled = [k](const QRectF& r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
+    // A page holds thousands of items in a few pens and fonts: each is set
+    // when it changes, not made again for every item.
+    double penWidth = -1;
     for (const ReportBoxItem& b : pg.boxes) {
-        p.setPen(QPen(Qt::black, qMax(1.0, b.width * k), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        if (b.width != penWidth) {
+            penWidth = b.width;
+            p.setPen(QPen(Qt::black, qMax(1.0, b.width * k), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        }
         p.drawRect(scaled(b.rect));
     }
+    penWidth = -1;
     for (const ReportLineItem& l : pg.lines) {
-        p.setPen(QPen(Qt::black, qMax(1.0, l.width * k), Qt::SolidLine, Qt::FlatCap));
+        if (l.width != penWidth) {
+            penWidth = l.width;
+            p.setPen(QPen(Qt::black, qMax(1.0, l.width * k), Qt::SolidLine, Qt::FlatCap));
+        }
         p.drawLine(QLineF(l.line.p1() * k, l.line.p2() * k));
     }
     p.setPen(Qt::black);
+    const ReportFont* font = nullptr;
     for (const ReportTextItem& t : pg.texts) {
-        p.setFont(reportQFont(t.font));
-        p.drawText(scaled(t.rect), static_cast<int>(t.align) | Qt::TextSingleLine | Qt::TextDontClip, t.text);
+        if (!font || !(t.font == *font)) {
+            font = &t.font;
+            p.setFont(reportQFont(t.font));
+        }
+        if (lines)
+            lines->draw(p, scaled(t.rect), t.align, t.text);
+        else
+            p.drawText(scaled(t.rect), static_cast<int>(t.align) | Qt::TextSingleLine | Qt::TextDontClip, t.text);
     }
     p.restore();
+}
+
+} // namespace
+
+void ReportDocument::paintPage(QPainter& p, int index, double pixelsPerMm) const
+{
+    if (index < 0 || index >= pageCount())
+        return;
+    paintReportPage(pages[static_cast<size_t>(index)], p, pixelsPerMm, nullptr);
 }
 
 void ReportDocument::paintTo(QPagedPaintDevice& device, int from, int to) const
@@ -122,21 +237,21 @@ void ReportDocument::paintTo(QPagedPaintDevice& device, int from, int to) const
     if (!painter.begin(&device))
         throw AppError(QStringLiteral("Não foi possível iniciar a impressão."));
     const double pxPerMm = device.logicalDpiX() / 25.4;
+    TextLines lines;
     for (int i = from; i <= to; ++i) {
         if (i > from)
             device.newPage();
-        paintPage(painter, i, pxPerMm);
+        paintReportPage(pages[static_cast<size_t>(i)], painter, pxPerMm, &lines);
     }
     painter.end();
 }
 
 void ReportDocument::writePdf(const QString& path) const
 {
-    // Made in memory and written in one step, so that a full disk never
-    // leaves half a document under the name.
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    {
+    // Written as it is made into a new file beside the old one, which takes
+    // its name only when whole: a full disk never leaves half a document
+    // under the name, and a long report is never held whole in memory.
+    const QString failed = SafeSave::write(path, [this](QIODevice& file) {
         QPdfWriter writer(&file);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("zobetcepb"));
@@ -149,7 +264,7 @@ void ReportDocument::writePdf(const QString& path) const
         } else {
             paintTo(writer);
         }
-    }
-    if (const QString failed = SafeSave::write(path, file.data()); !failed.isEmpty())
+    });
+    if (!failed.isEmpty())
         throw AppError(failed);
 }

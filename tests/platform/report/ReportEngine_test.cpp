@@ -9,12 +9,16 @@
 
 #include <QDate>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -462,6 +466,67 @@ TEST(ReportTemplate, ForeignOrDamagedLayoutsAreRefusedWithTheReason)
             EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.fragment))) << e.message().toStdString();
         }
     }
+}
+
+// A PDF draws each text where the painter's own drawText puts it, in every
+// alignment, with spaces, tabs and breaks, in several fonts, and on every
+// page where it comes again: the file is the same, byte for byte (its
+// date aside), as one painted page by page.
+TEST(ReportDocument, PdfDrawsEachTextWhereThePainterPutsIt)
+{
+    ReportDocument doc;
+    doc.title = QStringLiteral("Alinhamentos");
+    ReportFont normal;
+    ReportFont negrito = normal;
+    negrito.bold = true;
+    negrito.size = 11;
+    ReportFont sublinhado = normal;
+    sublinhado.underline = true;
+    const QString textos[] = {QStringLiteral("0,00"), QStringLiteral("  COM ESPAÇOS À ESQUERDA"),
+                              QStringLiteral("COM ESPAÇOS À DIREITA   "), QStringLiteral("TAB\tNO MEIO"),
+                              QStringLiteral("QUEBRA\nE RETORNO\r"), QStringLiteral("AÇÃO – “ASPAS” €"),
+                              QStringLiteral("UM TEXTO MUITO MAIS LARGO QUE A SUA CAIXA ESTREITA"), QString()};
+    const Qt::Alignment horizontais[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    const Qt::Alignment verticais[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    for (int pagina = 0; pagina < 2; ++pagina) {
+        ReportPage& pg = doc.pages.emplace_back();
+        double y = 5;
+        for (const ReportFont& f : {normal, negrito, sublinhado})
+            for (const QString& t : textos)
+                for (const Qt::Alignment h : horizontais)
+                    for (const Qt::Alignment v : verticais) {
+                        pg.texts.push_back({QRectF(10 + (y > 280 ? 100 : 0), std::fmod(y, 280.0), 40, 4.5), t, f, h | v});
+                        y += 1.1;
+                    }
+    }
+    QTemporaryDir dir;
+    const QString escrito = dir.filePath(QStringLiteral("a.pdf"));
+    doc.writePdf(escrito);
+    const QString pintado = dir.filePath(QStringLiteral("b.pdf"));
+    {
+        QPdfWriter writer(pintado);
+        writer.setTitle(doc.title);
+        writer.setCreator(QStringLiteral("zobetcepb"));
+        writer.setResolution(600);
+        writer.setPageSize(QPageSize(doc.page.size));
+        writer.setPageOrientation(doc.page.orientation);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        QPainter p(&writer);
+        for (int i = 0; i < doc.pageCount(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            doc.paintPage(p, i, writer.logicalDpiX() / 25.4);
+        }
+    }
+    auto semData = [](const QString& path) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(f.readAll()).remove(QRegularExpression(QStringLiteral("/CreationDate \\([^)]*\\)")));
+    };
+    const QString a = semData(escrito);
+    const QString b = semData(pintado);
+    EXPECT_GT(a.size(), 1000);
+    EXPECT_TRUE(a == b);
 }
 
 TEST(ReportDocument, PdfHoldsThePagesText)

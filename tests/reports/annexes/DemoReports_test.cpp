@@ -12,9 +12,12 @@
 #include "shell/LayoutYears.h"
 
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <mutex>
+#include <set>
 
 using namespace reptest;
 
@@ -134,6 +137,62 @@ TEST(DemoReports, EveryTotalIsTheSumOfTheRowsItPrints)
                                                    << qPrintable(sobrepostos.join(u'\n'));
             }
         }
+    }
+}
+
+// Laid out several at a time, each thread on an attachment of its own, the
+// reports are the ones laid out in turn: every report once, under its own
+// index, with the same pages, texts and places (a period, so that every
+// annex and table has rows, and an entity, whose rows are not all).
+TEST(DemoReports, LaidOutSeveralAtATimeTheReportsAreTheOnesLaidOutInTurn)
+{
+    for (const std::optional<int> entidade : {std::optional<int>(), std::optional<int>(2)}) {
+        SCOPED_TRACE(entidade.value_or(0));
+        ReportChoice c;
+        c.mes = 3;
+        c.dataIni = QDate(2026, 3, 1);
+        c.dataFim = QDate(2026, 4, 30);
+        c.entidade = *entidadePorCodigo(demo().host(), entidade);
+        const std::vector<RenderedReport> emSerie = renderEveryReport(demo().host(), c);
+        ASSERT_EQ(static_cast<int>(emSerie.size()), everyReportCount());
+        std::mutex m;
+        std::vector<std::optional<RenderedReport>> juntos(emSerie.size());
+        std::set<Qt::HANDLE> linhas;
+        renderEveryReportConcurrently(demo().host(), c, 3, [&](int i, RenderedReport& r) {
+            const std::lock_guard<std::mutex> lock(m);
+            ASSERT_GE(i, 0);
+            ASSERT_LT(i, static_cast<int>(juntos.size()));
+            EXPECT_FALSE(juntos[static_cast<size_t>(i)].has_value()) << "relatório entregue duas vezes: " << i;
+            juntos[static_cast<size_t>(i)] = std::move(r);
+            linhas.insert(QThread::currentThreadId());
+        });
+        EXPECT_GE(linhas.size(), 2u);
+        int comPaginas = 0;
+        for (size_t i = 0; i < emSerie.size(); ++i) {
+            const RenderedReport& a = emSerie[i];
+            ASSERT_TRUE(juntos[i].has_value()) << qPrintable(a.nome);
+            const RenderedReport& b = *juntos[i];
+            EXPECT_EQ(a.nome, b.nome);
+            EXPECT_EQ(a.titulo, b.titulo);
+            EXPECT_EQ(a.aviso, b.aviso) << qPrintable(a.nome);
+            ASSERT_EQ(a.documento.has_value(), b.documento.has_value()) << qPrintable(a.nome);
+            if (!a.documento)
+                continue;
+            ++comPaginas;
+            ASSERT_EQ(a.documento->pageCount(), b.documento->pageCount()) << qPrintable(a.nome);
+            for (int p = 0; p < a.documento->pageCount(); ++p) {
+                const ReportPage& x = a.documento->pages[static_cast<size_t>(p)];
+                const ReportPage& y = b.documento->pages[static_cast<size_t>(p)];
+                ASSERT_EQ(x.texts.size(), y.texts.size()) << qPrintable(a.nome) << " página " << p + 1;
+                for (size_t t = 0; t < x.texts.size(); ++t) {
+                    EXPECT_EQ(x.texts[t].text, y.texts[t].text) << qPrintable(a.nome) << " página " << p + 1;
+                    EXPECT_EQ(x.texts[t].rect, y.texts[t].rect) << qPrintable(x.texts[t].text);
+                }
+                EXPECT_EQ(x.lines.size(), y.lines.size()) << qPrintable(a.nome) << " página " << p + 1;
+                EXPECT_EQ(x.boxes.size(), y.boxes.size()) << qPrintable(a.nome) << " página " << p + 1;
+            }
+        }
+        EXPECT_GE(comPaginas, 8);
     }
 }
 
