@@ -736,7 +736,11 @@ void buildBank(Connection& c, const Size& s, int year)
          })
         c.executeRaw(QString::fromUtf8(sql));
     // The accounts the other families move get a title, an entity and an
-    // entry date, as a real register has.
+    // entry date, as a real register has; an account is opened the day it
+    // is registered (an opening balance of an account entered later in the
+    // year is refused by every bank file): every other one on the first
+    // day (one in three), the others through the year. Transfers move money
+    // between the accounts of the first day.
     c.executeRaw(QStringLiteral("UPDATE DESCON SET EMPRESA = COALESCE(EMPRESA, 1), RECUR = COALESCE(RECUR, "
                                 "'Conta movimento ' || CONTA), DT_INSERIR = COALESCE(DT_INSERIR, DATE '%1-01-02'), "
                                 "DTLAN = COALESCE(DTLAN, DATE '%1-01-01')")
@@ -746,8 +750,9 @@ void buildBank(Connection& c, const Size& s, int year)
                         "FONGRUPO, FONCODIGO) VALUES (%1, MOD(:I, %2) + 1, 'Conta bancária número ' || :I, "
                         "IIF(MOD(:I, 50) = 0, '0', '001'), IIF(MOD(:I, 50) = 0, '0', LPAD(MOD(:I, 9000), 4, '0') || '-' "
                         "|| MOD(:I, 10)), IIF(MOD(:I, 50) = 0, '3111001', '1111101'), "
-                        "IIF(MOD(:I, 50) = 0, '111110100', '11111500' || MOD(:I, 5)), DATEADD(MOD(:I, 365) DAY TO :D0), "
-                        ":D0, (MOD(:I, 9) + 1) || '00', '100' || MOD(:I, 10))")
+                        "IIF(MOD(:I, 50) = 0, '111110100', '11111500' || MOD(:I, 5)), IIF(MOD(:I, 3) = 0, :D0, "
+                        "DATEADD(MOD(:I, 365) DAY TO :D0)), IIF(MOD(:I, 3) = 0, :D0, DATEADD(MOD(:I, 365) DAY TO :D0)), "
+                        "(MOD(:I, 9) + 1) || '00', '100' || MOD(:I, 10))")
              .arg(account)
              .arg(s.entities));
     for (int detail = 1; detail <= 2; ++detail) {
@@ -799,8 +804,14 @@ void buildBank(Connection& c, const Size& s, int year)
     fill(c, s.commitments / 10, year,
          QStringLiteral("INSERT INTO TRANSFERENCIA (NTRANSF, DTLAN, VALOR, CONTAORIGEM, CONTADESTINO) VALUES "
                         "(5000000 + :I, DATEADD(MOD(:I, 365) DAY TO :D0), 100 + MOD(:I, 5000), "
-                        "CAST(5000000 + MOD(:I, %1) + 1 AS VARCHAR(20)), CAST(5000000 + MOD(:I + 7, %1) + 1 AS VARCHAR(20)))")
-             .arg(accounts));
+                        "CAST(5000000 + 3 * (MOD(:I, %1) + 1) AS VARCHAR(20)), "
+                        "CAST(5000000 + 3 * (MOD(:I + 7, %1) + 1) AS VARCHAR(20)))")
+             .arg(std::max(1, accounts / 3)));
+    // Money moves between accounts already registered, as in a real
+    // register: a transfer to or from an account entered after its day is
+    // refused by the transfers' file.
+    c.executeRaw(QStringLiteral("DELETE FROM TRANSFERENCIA T WHERE EXISTS (SELECT 1 FROM DESCON D "
+                                "WHERE D.CONTA IN (T.CONTAORIGEM, T.CONTADESTINO) AND D.DT_INSERIR > T.DTLAN)"));
 }
 
 // The accounting journal of the 2020 and 2021 layouts: two rows per
