@@ -411,8 +411,8 @@ QString reversalAsSent(const QString& alias, const QString& table)
     if (it == partsOfWholes().end())
         throw std::invalid_argument("the rows of " + table.toStdString() + " are not parts of a whole");
     const PartsOfAWhole& p = it->second;
-    // The part a reversal row reverses (alias P_) and the reversals of that
-    // part before the row (alias E_): a liquidation reversal names the
+    // The part a reversal row reverses (alias PARTE_P) and the reversals of that
+    // part before the row (alias PARTE_E): a liquidation reversal names the
     // liquidation it reverses (NUMSUBA); a payment share reverses the
     // shares of its commitment paid by the order its own order annuls.
     QString part;
@@ -421,26 +421,28 @@ QString reversalAsSent(const QString& alias, const QString& table)
         const auto annulled = [](const QString& share) {
             return QStringLiteral("(SELECT MIN(O_.ORDPG_ANULA) FROM ORDPAG O_ WHERE O_.ORDPG = %1.ORDPG)").arg(share);
         };
-        part = QStringLiteral("P_.PKEMP = %1.PKEMP AND P_.VALOR > 0 AND P_.ORDPG = %2").arg(alias, annulled(alias));
-        earlier = QStringLiteral("E_.PKEMP = %1.PKEMP AND E_.VALOR < 0 AND %2 = %3").arg(alias, annulled(QStringLiteral("E_")),
+        part = QStringLiteral("PARTE_P.PKEMP = %1.PKEMP AND PARTE_P.VALOR > 0 AND PARTE_P.ORDPG = %2").arg(alias, annulled(alias));
+        earlier = QStringLiteral("PARTE_E.PKEMP = %1.PKEMP AND PARTE_E.VALOR < 0 AND %2 = %3").arg(alias, annulled(QStringLiteral("PARTE_E")),
                                                                                         annulled(alias));
     } else {
-        part = QStringLiteral("P_.PKEMP = %1.PKEMP AND P_.NUMSUB = %1.NUMSUBA AND P_.VADEM > 0").arg(alias);
-        earlier = QStringLiteral("E_.PKEMP = %1.PKEMP AND E_.NUMSUBA = %1.NUMSUBA AND E_.VADEM < 0").arg(alias);
+        part = QStringLiteral("PARTE_P.PKEMP = %1.PKEMP AND PARTE_P.NUMSUB = %1.NUMSUBA AND PARTE_P.VADEM > 0").arg(alias);
+        earlier = QStringLiteral("PARTE_E.PKEMP = %1.PKEMP AND PARTE_E.NUMSUBA = %1.NUMSUBA AND PARTE_E.VADEM < 0").arg(alias);
     }
-    earlier += QStringLiteral(" AND (E_.%2 + 0 < %1.%2 OR (E_.%2 + 0 = %1.%2 AND E_.%3 + 0 < %1.%3))")
+    earlier += QStringLiteral(" AND (PARTE_E.%2 + 0 < %1.%2 OR (PARTE_E.%2 + 0 = %1.%2 AND PARTE_E.%3 + 0 < %1.%3))")
                    .arg(alias, p.date, p.key);
-    const QString v = QStringLiteral("(SELECT SUM(P_.%1) FROM %2 P_ WHERE %3)").arg(p.amount, table, part);
-    const QString sent = QStringLiteral("(SELECT SUM(%1) FROM %2 P_ WHERE %3)")
-                             .arg(partAsSent(QStringLiteral("P_"), table), table, part);
-    const QString before = QStringLiteral("(SELECT COALESCE(SUM(-E_.%1), 0) FROM %2 E_ WHERE %3)").arg(p.amount, table, earlier);
+    const QString v = QStringLiteral("(SELECT SUM(PARTE_P.%1) FROM %2 PARTE_P WHERE %3)").arg(p.amount, table, part);
+    const QString sent = QStringLiteral("(SELECT SUM(%1) FROM %2 PARTE_P WHERE %3)")
+                             .arg(partAsSent(QStringLiteral("PARTE_P"), table), table, part);
+    const QString before = QStringLiteral("(SELECT COALESCE(-SUM(PARTE_E.%1), 0) FROM %2 PARTE_E WHERE %3)").arg(p.amount, table, earlier);
     // What the reversals of the part have taken back at the cent, up to the
     // row and before it: what the part was sent as, less what remains of it
     // at the cent (nothing before its first reversal). A reversal of a part
     // whole takes back what the part was sent as.
     const QString upTo = QStringLiteral("(%1 - ROUND(%2 - %3 + %4.%5, 2))").arg(sent, v, before, alias, p.amount);
     const QString upToBefore = QStringLiteral("IIF(%1 = 0, 0, %2 - ROUND(%3 - %1, 2))").arg(before, sent, v);
-    return QStringLiteral("IIF(%1 IS NULL, %2, -(%3 - %4))").arg(v, partAsSent(alias, table), upTo, upToBefore);
+    // Taken to the cent as every amount a record sums (a no-op: each term is
+    // at the cent already).
+    return QStringLiteral("ROUND(IIF(%1 IS NULL, %2, -(%3 - %4)), 2)").arg(v, partAsSent(alias, table), upTo, upToBefore);
 }
 
 namespace {

@@ -206,13 +206,16 @@ struct AmountField {
 inline AmountField amountField(GeneratorDataModule& dm, const QString& writer, const QString& field = QString())
 {
     const auto w = WriterRegistry::instance().make(dm, writer);
-    AmountField place;
-    for (const RecordField& f : w->record().fields()) {
-        if (field.isEmpty() ? (f.marks & SumField) != 0 : f.name == field) {
-            place.width = f.width;
-            return place;
+    // Unnamed: the amount the record adds up, or else its one amount.
+    for (const unsigned mark : {unsigned(::SumField), unsigned(::AmountField)}) {
+        AmountField place;
+        for (const RecordField& f : w->record().fields()) {
+            if (field.isEmpty() ? (f.marks & mark) != 0 : f.name == field) {
+                place.width = f.width;
+                return place;
+            }
+            place.offset += f.width;
         }
-        place.offset += f.width;
     }
     return {};
 }

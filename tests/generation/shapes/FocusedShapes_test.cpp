@@ -67,10 +67,9 @@ TEST_P(ConsolidatedExport, KeepsOutTheRecordsOfAnEntityWithoutItsCourtUnit)
                               QStringLiteral("GerarPagamentos"),    QStringLiteral("GerarRetencao"),
                               QStringLiteral("GerarDespesaExtra"),  QStringLiteral("GerarReceitaOrcamentaria"),
                               QStringLiteral("GerarReceitaExtra"),  QStringLiteral("GerarEstornoReceitaExtra")};
-    // The amount of each file's record (the commitments and liquidations add
-    // up nothing; the others add up theirs).
-    const QStringList amounts{QStringLiteral("VADEM"), QStringLiteral("VADEM"), QString(), QString(),
-                              QString(),               QString(),               QString(), QString()};
+    // The amount of each file's record: the one it adds up, or the
+    // commitment's and the liquidation's own.
+    const QStringList amounts{QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString()};
     // The chamber's records and amounts in the consolidated export as the
     // demo is.
     // The error rows of the demo as it is (an entry the extra-budget revenue
@@ -204,10 +203,10 @@ INSTANTIATE_TEST_SUITE_P(MoneyShapes, Rounding, ::testing::Range(kFirstLayoutYea
 // row), whatever the file, the layout year or the host
 // column's decimals: the rule above, written in each statement. The one
 // sum of amounts as stored is the running total of a whole's parts inside
-// that rule piece (its rows named PARTE_), rounded as a whole.
+// that rule piece (its rows named PARTE_...), rounded as a whole.
 TEST(Rounding, EverySumOfEveryRecordSourceTakesItsAmountsToTheCent)
 {
-    static const QRegularExpression sum(QStringLiteral("\\bSUM\\s*\\((?!\\s*(?:DISTINCT\\s+)?ROUND\\s*\\()(?!\\s*PARTE_\\.)"),
+    static const QRegularExpression sum(QStringLiteral("\\bSUM\\s*\\((?!\\s*(?:DISTINCT\\s+)?ROUND\\s*\\()(?!\\s*PARTE_\\w*\\.)"),
                                         QRegularExpression::CaseInsensitiveOption);
     for (int year = kFirstLayoutYear; year <= kLastLayoutYear; ++year) {
         ShapeRun run(year);
@@ -243,7 +242,7 @@ TEST_P(NumberEqualButForLeadingZeros, BothRowsAreKeptOutWithTheirAmounts)
     const int year = GetParam();
     const QStringList writers{QStringLiteral("GerarEmpenhos"), QStringLiteral("GerarLiquidacao"),
                               QStringLiteral("GerarPagamentos")};
-    const QStringList amounts{QStringLiteral("VADEM"), QStringLiteral("VADEM"), QString()};
+    const QStringList amounts{QString(), QString(), QString()};
     // A budget commitment of March, its number short of the field, with a
     // liquidation and a payment share in March.
     const QString pick = QStringLiteral(
@@ -877,8 +876,8 @@ TEST_P(AlikeRows, AreTwoRowsInEveryFile)
     };
     // The commitment's amount field in each file (the payments add theirs up).
     const std::vector<std::pair<QString, QString>> writers{
-        {QStringLiteral("GerarEmpenhos"), QStringLiteral("VADEM")},
-        {QStringLiteral("GerarLiquidacao"), QStringLiteral("VADEM")},
+        {QStringLiteral("GerarEmpenhos"), QString()},
+        {QStringLiteral("GerarLiquidacao"), QString()},
         {QStringLiteral("GerarPagamentos"), QString()},
     };
     for (const AlikeCase& c : cases) {
