@@ -709,6 +709,23 @@ bool listsTheWriter(const Mutation& m, const QString& writer)
     return false;
 }
 
+// Shapes whose case runs every file that reads a table the shape wrote,
+// whichever columns its statements name: a bank account registered after
+// the period is told by every bank file of the run alike (its balances as
+// its reconciling items), though only some of them name the date of its
+// opening; two commitments alike, or an appropriation given another
+// number, reach every file of the commitments.
+bool runsEveryFileOfItsTables(const QString& shape)
+{
+    static const QRegularExpression byTable(
+        QStringLiteral("^(DESCON\\.DTLAN after the period|bank account opened after the period"
+                       "|commitment stored twice under its number|commitment stored twice, its number with a trailing blank"
+                       "|commitment stored again for another entity of its court unit"
+                       "|extra-budget appropriation numbered .*|reversal share stored with a positive amount"
+                       "|payment dated before its liquidation)$"));
+    return byTable.match(shape).hasMatch();
+}
+
 // A case a kept run cannot try as a fresh copy would: its shape failed, or
 // it wrote the schema (which a transaction makes only at its commit). It is
 // tried again on a fresh copy.
@@ -760,6 +777,8 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
     // Of them, those whose rows stayed where they were, with the columns
     // that changed (a kept run only).
     std::map<QString, std::optional<QSet<QString>>> columns;
+    // The amount the run must say (Shape::said), if the shape names one.
+    std::optional<qint64> mustBeSaid;
     const auto reads = [&](const FileBaseline& base) {
         for (const QString& t : changed) {
             if (!base.tables.contains(t))
@@ -795,6 +814,11 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
             o.impossible = true;
             return true;
         }
+        if (shape->said) {
+            const DbValue v = run.host().scalar(QString::fromLatin1(shape->said), {{QStringLiteral("T"), DbValue(m.target)}});
+            if (!v.isNull())
+                mustBeSaid = v.asDecimal().rescaled(2).units();
+        }
         counting.emplace("engine counts (MON$TABLE_STATS)");
         if (kept && kept->wroteTheSchema())
             throw NotOnAKeptRun{};
@@ -804,7 +828,7 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
         // runs every file that reads a table the shape wrote, as a fresh copy
         // does (slower; the verdicts are the same).
         static const bool byTable = qEnvironmentVariableIntValue("ZOBE_SHAPES_BY_TABLE") != 0;
-        if (kept && !byTable) {
+        if (kept && !byTable && !runsEveryFileOfItsTables(m.shape)) {
             counting.reset();
             const clock::Phase comparing("columns the shape changed");
             columns = kept->changedColumns(changed);
@@ -904,6 +928,41 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
                 continue;
             c.kind = QStringLiteral("a commitment the exercise's and carried over");
             c.error = QStringLiteral("%1 %2").arg(fault.registerFile, fault.text);
+        }
+    }
+    // Two host rows are never one record: a commitment file that writes a
+    // record under a court key two commitments of the host share (the same
+    // number, as the court reads it, of one unit, year and budget unit)
+    // sent two movements as one, whatever its sum says.
+    if (std::any_of(checked.begin(), checked.end(), [](const Checked& k) { return !k.c.commitments.isEmpty(); })) {
+        const std::map<QString, QStringList> shared = commitmentsSharingACourtKey(run.host());
+        for (Checked& k : checked) {
+            FileCheck& c = k.c;
+            if (!c.holds() || shared.empty())
+                continue;
+            QStringList merged;
+            for (const auto& [written, cents] : c.commitmentCents)
+                if (const auto it = shared.find(courtKeyOf(written)); it != shared.end())
+                    merged << QStringLiteral("%1 (host rows %2): %3").arg(written, it->second.join(u','), money(cents));
+            if (!merged.isEmpty()) {
+                c.kind = QStringLiteral("two host rows as one record");
+                c.error = QStringLiteral("writes under one court key the movements of two commitments: %1")
+                              .arg(merged.join(QStringLiteral("; ")));
+            }
+        }
+    }
+    // A shape the program must say: some error row of the run names an
+    // amount. The fault is the first file that read what the shape changed.
+    if (mustBeSaid && !checked.empty()) {
+        const bool said = std::any_of(checked.begin(), checked.end(),
+                                      [](const Checked& k) { return k.c.errorRows > k.c.unnamedRows; });
+        if (!said) {
+            auto at = std::find_if(checked.begin(), checked.end(), [](const Checked& k) { return k.read; });
+            FileCheck& c = (at == checked.end() ? checked.front() : *at).c;
+            if (c.holds()) {
+                c.kind = QStringLiteral("said nowhere");
+                c.error = QStringLiteral("%1 (%2) is sent without an error row naming it").arg(m.shape, money(*mustBeSaid));
+            }
         }
     }
     for (Checked& k : checked) {
@@ -2288,6 +2347,24 @@ const std::vector<FixedCase> kFixedCases = {
      {"GerarMovimentacaoEntreContasBancarias"}, RunMode::OtherEntity},
     {"TRANSFERENCIA row stored twice, CONTADESTINO with a leading zero", "#1", 2025,
      {"GerarMovimentacaoEntreContasBancarias"}, RunMode::Consolidated},
+    // Parts of a whole with parts of a cent (a liquidation, a payment share
+    // split in three thirds): each file sends the commitment's running
+    // total at the cent, and the check adds them so. A writer that rounds
+    // each part alone sends a cent more or less, named by the sum.
+    {"DESSUB.VADEM split in three sub-cent parts", "#1", 2026, {"GerarLiquidacao"}},
+    {"DESSUB.VADEM split in three sub-cent parts", "#2", 2026, {"GerarLiquidacao"}, RunMode::Day},
+    {"RATEIO_PAGAMENTO.VALOR split in three sub-cent parts", "#1", 2026, {"GerarPagamentos"}},
+    {"DESSUB.VADEM split in three sub-cent parts", "#1", 2021, {"GerarLiquidacao"}},
+    // Two commitments alike in every field the court is sent but their
+    // keys: no file writes a record under their court key (one record of
+    // both keeps the sum, and the sum alone never tells).
+    {"commitment stored twice under its number", "9501", 2026,
+     {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos"}},
+    {"commitment stored twice, its number with a trailing blank", "9501", 2024,
+     {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos"}, RunMode::Day},
+    {"commitment stored again for another entity of its court unit", "9501", 2026,
+     {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos"}, RunMode::Consolidated},
+    {"commitment at the period's last second", "8001", 2026, {"GerarEmpenhos"}},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for
@@ -2472,9 +2549,27 @@ std::vector<Mutation> buildCaseTable(int year)
             at[key] = cases.size();
             cases.push_back({name, target, year, 0, mode, aim});
         };
+        // Shapes tried in runs of their own on every target: two entities of
+        // one court unit meet in the consolidated export; a reversal share
+        // is read by the day's run and the month's; two commitments alike
+        // in the month, the day and the consolidated export.
+        const std::map<QString, std::vector<RunMode>> ownRuns{
+            {QStringLiteral("commitment stored again for another entity of its court unit"), {RunMode::Consolidated}},
+            {QStringLiteral("reversal share stored with a positive amount"), {RunMode::March, RunMode::Day}},
+            {QStringLiteral("commitment stored twice under its number"),
+             {RunMode::March, RunMode::Day, RunMode::Consolidated}},
+            {QStringLiteral("commitment stored twice, its number with a trailing blank"),
+             {RunMode::March, RunMode::Day, RunMode::Consolidated}},
+        };
         for (const QString& name : names) {
             std::size_t k = 0;
+            const auto own = ownRuns.find(name);
             for (const QString& t : targetsOf(run.host(), *findShape(name))) {
+                if (own != ownRuns.end()) {
+                    for (const RunMode m : own->second)
+                        add(name, t, m, QString());
+                    continue;
+                }
                 add(name, t, modes[k++ % modes.size()], QString());
                 if (tableOfDerived(name) == QLatin1String("TABEMPRESA") || name == QLatin1String("missing TABEMPRESA"))
                     for (const RunMode m : {RunMode::OtherEntity, RunMode::Consolidated})
