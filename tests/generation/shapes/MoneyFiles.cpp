@@ -1132,9 +1132,13 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
             numbers << QStringLiteral("CAST(%1.%2 AS VARCHAR(40))").arg(alias, col.name);
     numbers += key;
     QString sql = throughCopies(run.host(), text, sourceTables(run.host()));
-    // The amount as the whole statement reads it (a part reads its
-    // commitment's earlier parts through the copies too).
-    const QString amount = throughCopies(run.host(), s.captured(1), sourceTables(run.host()));
+    // The amount as the whole statement reads it: a part's (PART_AS_SENT)
+    // reads its commitment's earlier parts through the copies too. Another
+    // amount that reads a table of its own is no one movement's: the
+    // statement below does not start with it, and no rows are told.
+    const QString amount = s.captured(1).contains(QLatin1String(" P_ "))
+                               ? throughCopies(run.host(), s.captured(1), sourceTables(run.host()))
+                               : s.captured(1);
     const QString head = QStringLiteral("SELECT SUM(%1)").arg(amount);
     // The statement's own WHERE, not one of a table read through its copy.
     qsizetype where = -1;
@@ -2122,6 +2126,32 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
     }
     c.emptyKeys = emptyKeys;
     judge(c);
+    // Two host rows are never one record: a file that writes a record under
+    // a court key two commitments of the host share, each with movements of
+    // the file's table, sent two movements as one, whatever its sum says.
+    if (c.holds() && !c.commitmentCents.empty()) {
+        static const QRegularExpression sum(QStringLiteral("^SELECT SUM\\((.*?)\\) FROM (\\w+) (\\w+) "));
+        const QString source = QString::fromLatin1(file.source);
+        const QString table = sum.match(source).captured(2);
+        QString movements;
+        if (table == QLatin1String("DESPES"))
+            movements = source.contains(QLatin1String("A.VADEM < 0"))
+                            ? QStringLiteral("EXISTS(SELECT 1 FROM DESPES M WHERE M.PKEMPA = D.PKEMP)")
+                            : QStringLiteral("D.VADEM > 0");
+        else if (table == QLatin1String("DESSUB") || table == QLatin1String("RATEIO_PAGAMENTO")
+                 || table == QLatin1String("RECEIT"))
+            movements = QStringLiteral("EXISTS(SELECT 1 FROM %1 M WHERE M.PKEMP = D.PKEMP)").arg(table);
+        const std::map<QString, QStringList> shared = commitmentsSharingACourtKey(run.host(), movements);
+        QStringList merged;
+        for (const auto& [written, cents] : c.commitmentCents)
+            if (const auto it = shared.find(courtKeyOf(written)); it != shared.end())
+                merged << QStringLiteral("%1 (host rows %2): %3").arg(written, it->second.join(u','), money(cents));
+        if (!merged.isEmpty()) {
+            c.kind = QStringLiteral("two host rows as one record");
+            c.error = QStringLiteral("writes under one court key the movements of two commitments: %1")
+                          .arg(merged.join(QStringLiteral("; ")));
+        }
+    }
     if (!c.error.isEmpty() && file.onlyField)
         c.error = QStringLiteral("%1: %2").arg(c.only, c.error);
     return c;
@@ -2286,7 +2316,7 @@ std::vector<CommitmentInBoth> commitmentsInBoth(const std::map<QString, QStringL
 
 namespace shapes {
 
-std::map<QString, QStringList> commitmentsSharingACourtKey(Connection& c)
+std::map<QString, QStringList> commitmentsSharingACourtKey(Connection& c, const QString& movements)
 {
     // Read as the host holds the rows now: the shape's own rows among them.
     Query q(c, QStringLiteral(
@@ -2294,8 +2324,8 @@ std::map<QString, QStringList> commitmentsSharingACourtKey(Connection& c)
                    " D.DATAE) AS VARCHAR(4)), '') || '|' || TRIM(LEADING '0' FROM TRIM(D.NEMPG)),"
                    " COALESCE(TRIM(B.CODLO), ''), CAST(D.PKEMP AS VARCHAR(20))"
                    " FROM DESPES D LEFT JOIN DESDIS B ON B.FICHA = D.FICHA LEFT JOIN TABEMPRESA T ON T.EMPRESA = B.EMPRESA"
-                   " WHERE D.PKEMPA IS NULL AND TRIM(LEADING '0' FROM TRIM(D.NEMPG)) <> ''"
-                   " ORDER BY 1, 2, D.PKEMP"));
+                   " WHERE D.PKEMPA IS NULL AND TRIM(LEADING '0' FROM TRIM(D.NEMPG)) <> ''%1"
+                   " ORDER BY 1, 2, D.PKEMP").arg(movements.isEmpty() ? QString() : QStringLiteral(" AND ") + movements));
     std::map<QString, QStringList> rows;
     for (q.open(); !q.eof(); q.next())
         rows[q.value(0).asString().trimmed() + u'#' + q.value(1).asString().trimmed()] << q.value(2).asString().trimmed();

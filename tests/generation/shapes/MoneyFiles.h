@@ -299,9 +299,11 @@ std::vector<CommitmentInBoth> commitmentsInBoth(const std::map<QString, QStringL
 // each key ("unit|year|number", as FileCheck::commitments writes the three)
 // with the host rows (PKEMP) under it. Only the commitments themselves
 // (not an annulment nor a reinforcement, which name the commitment they
-// change). Two host rows under one court key are two movements: a file
-// that writes a record under such a key sent both as one.
-std::map<QString, QStringList> commitmentsSharingACourtKey(Connection& c);
+// change), those that meet `movements` (a condition on the commitment D:
+// it has movements of a file's table) when given. Two host rows under one
+// court key are two movements: a file that writes a record under such a
+// key sent both as one (checkFile).
+std::map<QString, QStringList> commitmentsSharingACourtKey(Connection& c, const QString& movements = QString());
 // The court key of a FileCheck::commitments entry as that map keys it.
 QString courtKeyOf(const QString& writtenCommitment);
 

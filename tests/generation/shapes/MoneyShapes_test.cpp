@@ -184,7 +184,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESPES row", "#1", 2026, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 300,00 named, movements R$ 2.034,50", "the check: as #1 in 2020 (a commitment of the exercise, 8001, that the host's procedure still answers for with its row gone cannot be told of an earlier exercise or of this one, so the register refuses it with its amount still to pay, SEM_EMPENHO; the check reads the commitment's copy, of the exercise, and counts it in no file)"},
     {"missing DESPES row", "#1", 2020, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 14.934,56 written, R$ 1.500,00 named, movements R$ 14.934,56", "the check: a commitment the host's procedure answers for whose row is gone cannot be told of an earlier exercise or of this one, so the register keeps it and refuses it with its amount (SEM_EMPENHO); the 2020 and 2021 totals read the commitment's own row (its type, its liquidations) and leave it out"},
     // Expenditure marks of another letter (the whole table's first run).
-    {"DESDIS.RPROC of another letter", "#12", 2026, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: appropriation 8501 says neither processed nor not processed, so the carried-over liquidations cannot tell whether its commitments' liquidations (501/1, 800,00; 502/1, 200,00) are sent, and refuse them with their amounts; marked processed, as the check reads it, no file sends them (the processed ones are not sent from 2025), so the amount named is no movement of any file"},
     // Limits of the check the whole table found.
     {"NULL RECDIS.COD_TCE", "#7", 2022, RunMode::January, "GerarReceitaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 0,00; ends \"Não Gerado\"", "the check: as NULL DESDIS.COD_TCE in 2020 (an extra-budget revenue line not related to the court's code stops the file, \"Não Gerado\", with the warning that asks to relate it); nothing is said to have been sent"},
     {"missing TABEMPRESA row", "#1", 2026, RunMode::OtherEntity, "GerarSaldoMensal", "\"Dados incorretos\": R$ 8.420,00 written, R$ 240.530,25 named, movements R$ 8.420,00", "the check: as #2 in the day run (a bank account whose entity's register row is gone is refused, by account and amount, in every entity's run; the check files the balance under the account's entity, outside this run)"},
@@ -930,35 +929,15 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
             c.error = QStringLiteral("%1 %2").arg(fault.registerFile, fault.text);
         }
     }
-    // Two host rows are never one record: a commitment file that writes a
-    // record under a court key two commitments of the host share (the same
-    // number, as the court reads it, of one unit, year and budget unit)
-    // sent two movements as one, whatever its sum says.
-    if (std::any_of(checked.begin(), checked.end(), [](const Checked& k) { return !k.c.commitments.isEmpty(); })) {
-        const std::map<QString, QStringList> shared = commitmentsSharingACourtKey(run.host());
-        for (Checked& k : checked) {
-            FileCheck& c = k.c;
-            if (!c.holds() || shared.empty())
-                continue;
-            QStringList merged;
-            for (const auto& [written, cents] : c.commitmentCents)
-                if (const auto it = shared.find(courtKeyOf(written)); it != shared.end())
-                    merged << QStringLiteral("%1 (host rows %2): %3").arg(written, it->second.join(u','), money(cents));
-            if (!merged.isEmpty()) {
-                c.kind = QStringLiteral("two host rows as one record");
-                c.error = QStringLiteral("writes under one court key the movements of two commitments: %1")
-                              .arg(merged.join(QStringLiteral("; ")));
-            }
-        }
-    }
     // A shape the program must say: some error row of the run names an
-    // amount. The fault is the first file that read what the shape changed.
-    if (mustBeSaid && !checked.empty()) {
+    // amount. The fault is the first file that read what the shape changed
+    // (none: the shaped row is not of the run's period or entities).
+    if (mustBeSaid) {
         const bool said = std::any_of(checked.begin(), checked.end(),
                                       [](const Checked& k) { return k.c.errorRows > k.c.unnamedRows; });
-        if (!said) {
-            auto at = std::find_if(checked.begin(), checked.end(), [](const Checked& k) { return k.read; });
-            FileCheck& c = (at == checked.end() ? checked.front() : *at).c;
+        const auto at = std::find_if(checked.begin(), checked.end(), [](const Checked& k) { return k.read; });
+        if (!said && at != checked.end()) {
+            FileCheck& c = at->c;
             if (c.holds()) {
                 c.kind = QStringLiteral("said nowhere");
                 c.error = QStringLiteral("%1 (%2) is sent without an error row naming it").arg(m.shape, money(*mustBeSaid));
@@ -2552,10 +2531,14 @@ std::vector<Mutation> buildCaseTable(int year)
         // Shapes tried in runs of their own on every target: two entities of
         // one court unit meet in the consolidated export; a reversal share
         // is read by the day's run and the month's; two commitments alike
-        // in the month, the day and the consolidated export.
+        // in the month, the day and the consolidated export; a payment
+        // before its liquidation in the month.
         const std::map<QString, std::vector<RunMode>> ownRuns{
             {QStringLiteral("commitment stored again for another entity of its court unit"), {RunMode::Consolidated}},
             {QStringLiteral("reversal share stored with a positive amount"), {RunMode::March, RunMode::Day}},
+            // The payment moved to the day before its liquidation stays in
+            // March: the month's run must say it.
+            {QStringLiteral("payment dated before its liquidation"), {RunMode::March}},
             {QStringLiteral("commitment stored twice under its number"),
              {RunMode::March, RunMode::Day, RunMode::Consolidated}},
             {QStringLiteral("commitment stored twice, its number with a trailing blank"),

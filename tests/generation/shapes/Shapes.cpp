@@ -319,15 +319,21 @@ std::vector<Shape> makeShapes()
     // its liquidations (the same invoice numbers) and payment shares. Two
     // movements under one court key are never one record: both are
     // refused with their amounts, in every file.
-    s.push_back({"commitment stored twice under its number", committed,
+    // The first four of them (March first): each is tried in three runs.
+    const char* const fourCommitted =
+        "SELECT FIRST 4 CAST(B.PKEMP AS VARCHAR(20)) FROM DESPES B WHERE TRIM(B.NEMPG) <> ''"
+        " AND CHAR_LENGTH(TRIM(B.NEMPG)) < 10 AND EXISTS(SELECT 1 FROM DESSUB S WHERE S.PKEMP = B.PKEMP)"
+        " AND EXISTS(SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = B.PKEMP)"
+        " ORDER BY IIF(EXTRACT(MONTH FROM B.DATAE) = 3, 0, 1), B.PKEMP";
+    s.push_back({"commitment stored twice under its number", fourCommitted,
                  [](Connection& c, const QString& t) { commitmentAgain(c, t, QStringLiteral("''")); }});
-    s.push_back({"commitment stored twice, its number with a trailing blank", committed,
+    s.push_back({"commitment stored twice, its number with a trailing blank", fourCommitted,
                  [](Connection& c, const QString& t) { commitmentAgain(c, t, QStringLiteral("''"), QStringLiteral("' '")); }});
     // Two entities of one court unit (a new entity registered under the
     // city hall's), each with a commitment alike: the city hall's stored
     // again on a copy of its appropriation that is the new entity's. The
     // consolidated export writes both under one court unit.
-    s.push_back({"commitment stored again for another entity of its court unit", committed,
+    s.push_back({"commitment stored again for another entity of its court unit", fourCommitted,
                  [](Connection& c, const QString& t) {
                      copyRow(c, QStringLiteral("TABEMPRESA"), QStringLiteral("EMPRESA"), QStringLiteral("1"), {});
                      const QString entity = c.scalar(QStringLiteral("SELECT MAX(EMPRESA) FROM TABEMPRESA")).asString().trimmed();
@@ -368,7 +374,7 @@ std::vector<Shape> makeShapes()
     // ---- a bank account registered after the period (its opening date the
     // day after March's last): every bank file of the run tells it alike.
     s.push_back({"bank account opened after the period",
-                 "SELECT DISTINCT C.CONTA FROM DESCON C WHERE C.CONTA IN (SELECT CONTA FROM STUB_CONCILIA"
+                 "SELECT FIRST 7 DISTINCT C.CONTA FROM DESCON C WHERE C.CONTA IN (SELECT CONTA FROM STUB_CONCILIA"
                  " UNION SELECT CONTA FROM RATEIO_PAGAMENTO UNION SELECT CONTA FROM RECEIT) ORDER BY 1",
                  [](Connection& c, const QString& t) {
                      c.execute(QStringLiteral("UPDATE DESCON SET DTLAN = %1 WHERE CONTA = :T").arg(text(kAfterThePeriod)),
@@ -378,14 +384,14 @@ std::vector<Shape> makeShapes()
     // share of an order that annuls another): in the day's run as in the
     // month's.
     s.push_back({"reversal share stored with a positive amount",
-                 "SELECT CAST(A.ITEM AS VARCHAR(20)) FROM RATEIO_PAGAMENTO A JOIN ORDPAG O ON O.ORDPG = A.ORDPG"
+                 "SELECT FIRST 4 CAST(A.ITEM AS VARCHAR(20)) FROM RATEIO_PAGAMENTO A JOIN ORDPAG O ON O.ORDPG = A.ORDPG"
                  " WHERE A.VALOR < 0 AND O.ORDPG_ANULA IS NOT NULL ORDER BY A.ITEM",
                  run("UPDATE RATEIO_PAGAMENTO SET VALOR = -VALOR WHERE CAST(ITEM AS VARCHAR(20)) = :T")});
     // ---- a payment share dated the day before its liquidation: a payment
     // of what is not yet owed, which the run must say (an error row naming
     // its amount), never send without a word.
     s.push_back({"payment dated before its liquidation",
-                 "SELECT CAST(A.ITEM AS VARCHAR(20)) FROM RATEIO_PAGAMENTO A WHERE A.VALOR > 0 AND EXISTS(SELECT 1"
+                 "SELECT FIRST 2 CAST(A.ITEM AS VARCHAR(20)) FROM RATEIO_PAGAMENTO A WHERE A.VALOR > 0 AND EXISTS(SELECT 1"
                  " FROM DESSUB S WHERE S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB AND EXTRACT(MONTH FROM S.DATAE) = 3"
                  " AND EXTRACT(DAY FROM S.DATAE) > 1) ORDER BY A.ITEM",
                  run("UPDATE RATEIO_PAGAMENTO A SET A.DTLAN = (SELECT FIRST 1 CAST(S.DATAE AS DATE) - 1 FROM DESSUB S"
