@@ -305,11 +305,12 @@ std::vector<Shape> makeShapes()
     // commitments of one court key in every file of the exercise or
     // carried over. The commitments liquidated and paid, those of March
     // first.
-    const char* const committed =
-        "SELECT CAST(B.PKEMP AS VARCHAR(20)) FROM DESPES B WHERE TRIM(B.NEMPG) <> '' AND CHAR_LENGTH(TRIM(B.NEMPG)) < 10"
-        " AND EXISTS(SELECT 1 FROM DESSUB S WHERE S.PKEMP = B.PKEMP)"
-        " AND EXISTS(SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = B.PKEMP)"
-        " ORDER BY IIF(EXTRACT(MONTH FROM B.DATAE) = 3, 0, 1), B.PKEMP";
+#define COMMITTED \
+    " CAST(B.PKEMP AS VARCHAR(20)) FROM DESPES B WHERE TRIM(B.NEMPG) <> '' AND CHAR_LENGTH(TRIM(B.NEMPG)) < 10" \
+    " AND EXISTS(SELECT 1 FROM DESSUB S WHERE S.PKEMP = B.PKEMP)" \
+    " AND EXISTS(SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = B.PKEMP)" \
+    " ORDER BY IIF(EXTRACT(MONTH FROM B.DATAE) = 3, 0, 1), B.PKEMP"
+    const char* const committed = "SELECT" COMMITTED;
     s.push_back({"commitment stored twice, its number with a leading zero", committed,
                  [](Connection& c, const QString& t) { commitmentAgain(c, t, QStringLiteral("'0'")); }});
     s.push_back({"commitment stored twice, its number with a leading space", committed,
@@ -320,11 +321,8 @@ std::vector<Shape> makeShapes()
     // movements under one court key are never one record: both are
     // refused with their amounts, in every file.
     // The first four of them (March first): each is tried in three runs.
-    const char* const fourCommitted =
-        "SELECT FIRST 4 CAST(B.PKEMP AS VARCHAR(20)) FROM DESPES B WHERE TRIM(B.NEMPG) <> ''"
-        " AND CHAR_LENGTH(TRIM(B.NEMPG)) < 10 AND EXISTS(SELECT 1 FROM DESSUB S WHERE S.PKEMP = B.PKEMP)"
-        " AND EXISTS(SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = B.PKEMP)"
-        " ORDER BY IIF(EXTRACT(MONTH FROM B.DATAE) = 3, 0, 1), B.PKEMP";
+    const char* const fourCommitted = "SELECT FIRST 4" COMMITTED;
+#undef COMMITTED
     s.push_back({"commitment stored twice under its number", fourCommitted,
                  [](Connection& c, const QString& t) { commitmentAgain(c, t, QStringLiteral("''")); }});
     s.push_back({"commitment stored twice, its number with a trailing blank", fourCommitted,
