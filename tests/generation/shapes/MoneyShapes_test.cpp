@@ -324,13 +324,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing TABEMPRESA row", "#1", 2025, RunMode::OtherEntity, "GerarReceitaPrevista in January", "\"Dados incorretos\": R$ 0,00 written, R$ 12.370.000,00 named, movements R$ 0,00", "the check: up to 2025 the forecast is sent by the court unit of its line's entity; a line whose entity's register row is gone has no unit and is in no entity's run, so every entity's run refuses it with its amount (as the bank balances above); the check files the forecast under the line's entity, outside this run"},
     {"NULL RECEIT.FICHA", "#22", 2022, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: as in 2021 (a return refused, named without sign, the level written without it 10,00 more)"},
     {"missing RECDIS row", "#6", 2022, RunMode::OtherEntity, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 0,00 written, R$ 50,00 named, movements R$ 0,00", "the check: an entry whose revenue line is gone cannot be placed in an entity, so every entity's run refuses it by its line and amount (as a bank account whose entity's register row is gone); the check files the entry under the line's entity as it stood before the shape, outside this run"},
-    // Amounts with parts of a cent: the files follow the rounding rule (a
-    // liquidation or payment share is its commitment's running total at the
-    // cent less what its earlier parts were sent as; any other movement is
-    // its own whole, taken to the cent), the check adds the host's amounts
-    // of the period and rounds their sum once.
-    {"DESSUB.VADEM with a sub-cent part", "#3", 2022, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 250,00 written, R$ 0,00 named, movements R$ 250,01", "the check, not the file: a liquidation reversal of -250,005 after its commitment's liquidations is sent as the running total at the cent less the earlier parts (249,995 is 250,00 at the cent: -250,00 reversed), the rounding rule; the check rounds the raw -250,005 alone (-250,01)"},
-    {"RATEIO_PAGAMENTO.VALOR with a sub-cent part", "#24", 2023, RunMode::Day, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 325,50 written, R$ 0,00 named, movements R$ 325,51", "the check, not the file: a payment share's reversal with half a cent is sent as its commitment's running total at the cent less its earlier parts as sent (the rounding rule); the check rounds the period's raw sum, a cent more"},
     // The appropriations' ledger account and marks in the carried-over and
     // extra-budget files.
     {"NULL DESCON.BALCO", "#13", 2024, RunMode::Consolidated, "GerarPagamentosRestos", "\"Dados incorretos\": R$ 2.580,50 written, R$ 320,00 named, movements R$ 2.880,50", "the check: cash account 6103 without its ledger account can be told neither cash nor a bank, and its two shares of order 6002 (300,00 in kind and a discount of 20,00, which from a bank would be a payment) are refused whole, naming the account; they were written as a bank's payment, the discount among them. The check reads the account as cash by its ledger account before the shape and leaves the discount out"},
@@ -2462,6 +2455,12 @@ const std::vector<FixedCase> kFixedCases = {
     {"DESSUB.VADEM split in three sub-cent parts", "#2", 2026, {"GerarLiquidacao"}, RunMode::Day},
     {"RATEIO_PAGAMENTO.VALOR split in three sub-cent parts", "#1", 2026, {"GerarPagamentos"}},
     {"DESSUB.VADEM split in three sub-cent parts", "#1", 2021, {"GerarLiquidacao"}},
+    // A reversal with a part of a cent after its commitment's other parts:
+    // sent as the running total at the cent less the earlier parts (the
+    // check rounded the period's sum once, and counted a cent the file
+    // rightly did not send).
+    {"DESSUB.VADEM with a sub-cent part", "#3", 2022, {"GerarEstornoLiquidacao"}, RunMode::Consolidated},
+    {"RATEIO_PAGAMENTO.VALOR with a sub-cent part", "#24", 2023, {"GerarEstornoPagamentoRestos"}, RunMode::Day},
     // Two commitments alike in every field the court is sent but their
     // keys: no file writes a record under their court key (one record of
     // both keeps the sum, and the sum alone never tells).
