@@ -147,6 +147,26 @@ namespace {
 #define LAW_DECREES " LEFT JOIN (SELECT K.LEI, SUM(ROUND(D.VALOR, 2)) AS VALOR FROM DESALD D JOIN CADDECRETO K" \
     " ON K.DECRETO = D.DECRETO GROUP BY K.LEI) S ON S.LEI = A.LEI"
 
+// A liquidation's or a payment share's amount as the court is told it (A:
+// the row): a part of its commitment, sent as the commitment's running
+// total at the cent after it less the running total at the cent before it
+// (the parts taken by date, then by their own number, from the commitment's
+// first), so that the parts sent add up to the whole at the cent. The check
+// adds the parts so, row by row, not the period's sum rounded once: a
+// writer that rounds each part alone sends 333,34 three times for three
+// parts of 333,336, 333,336 and 333,338 (1.000,02 for 1.000,01), and a day
+// whose part is 333,33 by the rule but 333,34 alone is told apart.
+// The earlier parts are read as the source's own rows are (through the
+// copies: their amounts as they stand). "+ 0" before the FROM keeps the
+// check's own reading of "SUM(<amount>) FROM <table> <alias>" to the
+// source's outer FROM.
+#define PART_AS_SENT(T, AMOUNT, DATE, KEY) \
+    "(SELECT ROUND(COALESCE(SUM(P_." AMOUNT "), 0) + A." AMOUNT ", 2) - ROUND(COALESCE(SUM(P_." AMOUNT "), 0), 2) + 0" \
+    " FROM " T " P_ WHERE P_.PKEMP = A.PKEMP AND (P_." DATE " < A." DATE \
+    " OR (P_." DATE " = A." DATE " AND P_." KEY " < A." KEY ")))"
+#define LIQUIDATION_AS_SENT PART_AS_SENT("DESSUB", "VADEM", "DATAE", "NUMSUB")
+#define SHARE_AS_SENT PART_AS_SENT("RATEIO_PAGAMENTO", "VALOR", "DTLAN", "ITEM")
+
 const std::vector<MoneyFile> kFiles = {
     // ---------------------------------------------------------- expenditure
     {"GerarEmpenhos", 2020, 2026,
@@ -165,26 +185,26 @@ const std::vector<MoneyFile> kFiles = {
     // commitment dated after the exercise is not carried over, one not dated
     // is the exercise's.
     {"GerarLiquidacao", 2020, 2021,
-     "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     "SELECT SUM(" LIQUIDATION_AS_SENT ") FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND" OF_THE_EXERCISE "AND NOT" EARLIER_NATURE_IN_OWN_RANGE "AND A.VADEM > 0",
      "valor da liquidação"},
     {"GerarLiquidacao", 2022, 2026,
-     "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     "SELECT SUM(" LIQUIDATION_AS_SENT ") FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VADEM > 0",
      "valor da liquidação"},
     {"GerarEstornoLiquidacao", 2020, 2021,
-     "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     "SELECT SUM(-" LIQUIDATION_AS_SENT ") FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND" OF_THE_EXERCISE "AND NOT" EARLIER_NATURE_IN_OWN_RANGE "AND A.VADEM < 0",
      "valor estornado"},
     {"GerarEstornoLiquidacao", 2022, 2026,
-     "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     "SELECT SUM(-" LIQUIDATION_AS_SENT ") FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VADEM < 0",
      "valor estornado"},
     {"GerarPagamentos", 2020, 2026,
-     "SELECT SUM(A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+     "SELECT SUM(" SHARE_AS_SENT ") FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VALOR > 0"},
     {"GerarEstornoPagamento", 2020, 2026,
-     "SELECT SUM(-A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+     "SELECT SUM(-" SHARE_AS_SENT ") FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN") "AND" BUDGET "AND" OF_THE_EXERCISE "AND A.VALOR < 0"},
     // The retentions name their revenue line (a join that adds nothing to
     // the sum): the cases aimed at a retention file try the lines its
@@ -203,12 +223,12 @@ const std::vector<MoneyFile> kFiles = {
     // and 2021 tell the carried-over payments and their reversals as the
     // later years do (the appropriations of 3211 outside the budget).
     {"GerarPagamentosRestos", 2020, 2026,
-     "SELECT SUM(A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+     "SELECT SUM(" SHARE_AS_SENT ") FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA LEFT JOIN ZZ_DESCON C ON C.CONTA = A.CONTA"
      " WHERE" PERIOD("A.DTLAN") "AND (" CARRIED "OR" EARLIER_ON_BUDGET ") AND A.VALOR > 0"
      " AND NOT (COALESCE(C.BALCO, '') LIKE '3111%' AND A.CHEQN IS NOT DISTINCT FROM 'DESCONTO')"},
     {"GerarEstornoPagamentoRestos", 2020, 2026,
-     "SELECT SUM(-A.VALOR) FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+     "SELECT SUM(-" SHARE_AS_SENT ") FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
      " JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA WHERE" PERIOD("A.DTLAN")
      "AND (" CARRIED "OR" EARLIER_ON_BUDGET ") AND A.VALOR < 0"},
     // 2020 and 2021 tell a carried-over retention by its appropriation's
@@ -229,28 +249,28 @@ const std::vector<MoneyFile> kFiles = {
     // 2020 and 2021 send the liquidations of budget commitments of earlier
     // exercises here, as their reversals.
     {"GerarLiquidacaoRestos", 2020, 2021,
-     "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     "SELECT SUM(" LIQUIDATION_AS_SENT ") FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND (" EARLIER_ON_BUDGET "OR (" BUDGET "AND" EARLIER_NATURE_IN_OWN_RANGE ")) AND A.VADEM > 0",
      "valor liquidado"},
     // The carried-over appropriations are 8000 to 8999 up to 2024, those
     // not processed from 2025.
     {"GerarLiquidacaoRestos", 2022, 2024,
-     "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     "SELECT SUM(" LIQUIDATION_AS_SENT ") FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND ((" CARRIED "AND D.FICHA BETWEEN 8000 AND 8999) OR" EARLIER_ON_BUDGET
      ") AND A.VADEM > 0",
      "valor liquidado"},
     {"GerarLiquidacaoRestos", 2025, 2026,
-     "SELECT SUM(A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     "SELECT SUM(" LIQUIDATION_AS_SENT ") FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND ((" CARRIED "AND X.RPROC = 'N') OR" EARLIER_ON_BUDGET ") AND A.VADEM > 0",
      "valor liquidado"},
     // 2020 and 2021 send the reversals of the liquidations of budget
     // commitments of earlier exercises here.
     {"GerarEstornoLiquidacaoRestos", 2020, 2021,
-     "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     "SELECT SUM(-" LIQUIDATION_AS_SENT ") FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND (" EARLIER_ON_BUDGET "OR (" BUDGET "AND" EARLIER_NATURE_IN_OWN_RANGE ")) AND A.VADEM < 0",
      "valor estornado"},
     {"GerarEstornoLiquidacaoRestos", 2022, 2026,
-     "SELECT SUM(-A.VADEM) FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
+     "SELECT SUM(-" LIQUIDATION_AS_SENT ") FROM DESSUB A JOIN DESPES D ON D.PKEMP = A.PKEMP JOIN ZZ_DESDIS X ON X.FICHA = D.FICHA"
      " WHERE" PERIOD("A.DATAE") "AND (" CARRIED "OR" EARLIER_ON_BUDGET ") AND A.VADEM < 0",
      "valor estornado"},
     // -------------------------------------------- revenue and extra-budget
@@ -1112,7 +1132,14 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
             numbers << QStringLiteral("CAST(%1.%2 AS VARCHAR(40))").arg(alias, col.name);
     numbers += key;
     QString sql = throughCopies(run.host(), text, sourceTables(run.host()));
-    const QString head = QStringLiteral("SELECT SUM(%1)").arg(s.captured(1));
+    // The amount as the whole statement reads it: a part's (PART_AS_SENT)
+    // reads its commitment's earlier parts through the copies too. Another
+    // amount that reads a table of its own is no one movement's: the
+    // statement below does not start with it, and no rows are told.
+    const QString amount = s.captured(1).contains(QLatin1String(" P_ "))
+                               ? throughCopies(run.host(), s.captured(1), sourceTables(run.host()))
+                               : s.captured(1);
+    const QString head = QStringLiteral("SELECT SUM(%1)").arg(amount);
     // The statement's own WHERE, not one of a table read through its copy.
     qsizetype where = -1;
     {
@@ -1132,7 +1159,7 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
     }
     if (!sql.startsWith(head) || where < 0)
         return {};
-    sql = QStringLiteral("SELECT %1, %2, %3").arg(key.join(QStringLiteral(" || '|' || ")), s.captured(1), numbers.join(QStringLiteral(", ")))
+    sql = QStringLiteral("SELECT %1, %2, %3").arg(key.join(QStringLiteral(" || '|' || ")), amount, numbers.join(QStringLiteral(", ")))
           + sql.mid(head.size(), where - head.size())
           + QStringLiteral(" JOIN %1 ZZ_NOW ON ZZ_NOW.RDB$DB_KEY = %2.ZZ_ROW WHERE (%3) AND (").arg(table, alias, now)
           + sql.mid(where + 7) + u')';
@@ -2072,11 +2099,17 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
             return c;
         }
         static const QRegularExpression leading(QStringLiteral("^[0 ]+"));
-        for (const QString& l : lines)
-            c.commitments << QStringLiteral("%1|%2|%3|%4")
-                                 .arg(l.mid(unit.offset, unit.width).trimmed(), l.mid(year.offset, year.width).trimmed(),
-                                      l.mid(budgetUnit.offset, budgetUnit.width).trimmed(),
-                                      l.mid(number.offset, number.width).remove(leading).trimmed());
+        for (const QString& l : lines) {
+            if (only.offset >= 0 && l.mid(only.offset, only.width).trimmed() != QLatin1String(file.onlyValue))
+                continue;
+            const QString key = QStringLiteral("%1|%2|%3|%4")
+                                    .arg(l.mid(unit.offset, unit.width).trimmed(), l.mid(year.offset, year.width).trimmed(),
+                                         l.mid(budgetUnit.offset, budgetUnit.width).trimmed(),
+                                         l.mid(number.offset, number.width).remove(leading).trimmed());
+            c.commitments << key;
+            const qint64 v = cents(l.mid(amount.offset, amount.width));
+            c.commitmentCents[key] += v < 0 ? -v : v;
+        }
         c.commitments.removeDuplicates();
     }
     // A refusal that names more than the file's movements: what it names
@@ -2095,6 +2128,32 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
     }
     c.emptyKeys = emptyKeys;
     judge(c);
+    // Two host rows are never one record: a file that writes a record under
+    // a court key two commitments of the host share, each with movements of
+    // the file's table, sent two movements as one, whatever its sum says.
+    if (c.holds() && !c.commitmentCents.empty()) {
+        static const QRegularExpression sum(QStringLiteral("^SELECT SUM\\((.*?)\\) FROM (\\w+) (\\w+) "));
+        const QString source = QString::fromLatin1(file.source);
+        const QString table = sum.match(source).captured(2);
+        QString movements;
+        if (table == QLatin1String("DESPES"))
+            movements = source.contains(QLatin1String("A.VADEM < 0"))
+                            ? QStringLiteral("EXISTS(SELECT 1 FROM DESPES M WHERE M.PKEMPA = D.PKEMP)")
+                            : QStringLiteral("D.VADEM > 0");
+        else if (table == QLatin1String("DESSUB") || table == QLatin1String("RATEIO_PAGAMENTO")
+                 || table == QLatin1String("RECEIT"))
+            movements = QStringLiteral("EXISTS(SELECT 1 FROM %1 M WHERE M.PKEMP = D.PKEMP)").arg(table);
+        const std::map<QString, QStringList> shared = commitmentsSharingACourtKey(run.host(), movements);
+        QStringList merged;
+        for (const auto& [written, cents] : c.commitmentCents)
+            if (const auto it = shared.find(courtKeyOf(written)); it != shared.end())
+                merged << QStringLiteral("%1 (host rows %2): %3").arg(written, it->second.join(u','), money(cents));
+        if (!merged.isEmpty()) {
+            c.kind = QStringLiteral("two host rows as one record");
+            c.error = QStringLiteral("writes under one court key the movements of two commitments: %1")
+                          .arg(merged.join(QStringLiteral("; ")));
+        }
+    }
     if (!c.error.isEmpty() && file.onlyField)
         c.error = QStringLiteral("%1: %2").arg(c.only, c.error);
     return c;
@@ -2253,6 +2312,37 @@ std::vector<CommitmentInBoth> commitmentsInBoth(const std::map<QString, QStringL
         }
     }
     return faults;
+}
+
+} // namespace shapes
+
+namespace shapes {
+
+std::map<QString, QStringList> commitmentsSharingACourtKey(Connection& c, const QString& movements)
+{
+    // Read as the host holds the rows now: the shape's own rows among them.
+    Query q(c, QStringLiteral(
+                   "SELECT COALESCE(CAST(T.CODAUDESP AS VARCHAR(20)), '') || '|' || COALESCE(CAST(EXTRACT(YEAR FROM"
+                   " D.DATAE) AS VARCHAR(4)), '') || '|' || TRIM(LEADING '0' FROM TRIM(D.NEMPG)),"
+                   " COALESCE(TRIM(B.CODLO), ''), CAST(D.PKEMP AS VARCHAR(20))"
+                   " FROM DESPES D LEFT JOIN DESDIS B ON B.FICHA = D.FICHA LEFT JOIN TABEMPRESA T ON T.EMPRESA = B.EMPRESA"
+                   " WHERE D.PKEMPA IS NULL AND TRIM(LEADING '0' FROM TRIM(D.NEMPG)) <> ''%1"
+                   " ORDER BY 1, 2, D.PKEMP").arg(movements.isEmpty() ? QString() : QStringLiteral(" AND ") + movements));
+    std::map<QString, QStringList> rows;
+    for (q.open(); !q.eof(); q.next())
+        rows[q.value(0).asString().trimmed() + u'#' + q.value(1).asString().trimmed()] << q.value(2).asString().trimmed();
+    std::map<QString, QStringList> shared;
+    for (const auto& [key, pkemps] : rows)
+        if (pkemps.size() > 1)
+            shared[key.section(u'#', 0, 0)] += pkemps;
+    return shared;
+}
+
+QString courtKeyOf(const QString& writtenCommitment)
+{
+    static const QRegularExpression leading(QStringLiteral("^0+"));
+    const QStringList p = writtenCommitment.split(u'|');
+    return QStringLiteral("%1|%2|%3").arg(QString(p.value(0)).remove(leading), p.value(1), p.value(3));
 }
 
 } // namespace shapes

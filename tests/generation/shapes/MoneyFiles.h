@@ -254,6 +254,8 @@ struct FileCheck {
     // file of the exercise's commitments or the register of those carried
     // over (isCommitmentFile); none when the file was refused.
     QStringList commitments;
+    // What the records of each of those commitments add up to, in cents.
+    std::map<QString, qint64> commitmentCents;
     bool holds() const { return error.isEmpty(); }
     // What the file came to, in one line: its status, its amounts, the
     // movements' total and what broke beside the sum.
@@ -290,6 +292,20 @@ struct CommitmentInBoth {
     QString text;
 };
 std::vector<CommitmentInBoth> commitmentsInBoth(const std::map<QString, QStringList>& written, int year);
+
+// The commitments of the host that share one court key: the court unit of
+// their entity (as the entities' register gives it now), their year and
+// number (leading zeros and blanks no part of it) and their budget unit,
+// each key ("unit|year|number", as FileCheck::commitments writes the three)
+// with the host rows (PKEMP) under it. Only the commitments themselves
+// (not an annulment nor a reinforcement, which name the commitment they
+// change), those that meet `movements` (a condition on the commitment D:
+// it has movements of a file's table) when given. Two host rows under one
+// court key are two movements: a file that writes a record under such a
+// key sent both as one (checkFile).
+std::map<QString, QStringList> commitmentsSharingACourtKey(Connection& c, const QString& movements = QString());
+// The court key of a FileCheck::commitments entry as that map keys it.
+QString courtKeyOf(const QString& writtenCommitment);
 
 // What the writer's record source returns in the file's period (after the
 // writer the file runs first, as checkFile reads it: FileCheck::digest), as

@@ -85,6 +85,134 @@ struct StillFailing {
 };
 
 const std::vector<StillFailing> kStillFailing = {
+    // Found by the shapes of two commitments alike, appropriations outside
+    // the ranges a text assumes and positive reversal shares (the whole
+    // table's cases of those shapes, 18/12/2026), each a fault of the
+    // program another change mends.
+    {"extra-budget appropriation numbered above 8999, marked in lower case, without ledger account", "8601", 2022, RunMode::Day, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.700,00 written, R$ 0,00 named, movements R$ 3.000,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"extra-budget appropriation numbered above 8999, marked in lower case, without ledger account", "8601", 2022, RunMode::Day, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 200,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"commitment stored twice under its number", "8011", 2023, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice, its number with a trailing blank", "8011", 2023, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice under its number", "8001", 2024, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice under its number", "8011", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice, its number with a trailing blank", "8001", 2024, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice, its number with a trailing blank", "8011", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored again for another entity of its court unit", "8001", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"extra-budget appropriation numbered below 8000", "8501", 2024, RunMode::March, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.300,00 written, R$ 0,00 named, movements R$ 2.300,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"extra-budget appropriation numbered below 8000", "8501", 2024, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 150,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"commitment stored twice under its number", "8001", 2023, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice under its number", "8011", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice, its number with a trailing blank", "8001", 2023, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice, its number with a trailing blank", "8011", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored again for another entity of its court unit", "8001", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"extra-budget appropriation numbered below 8000", "8501", 2023, RunMode::March, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.300,00 written, R$ 0,00 named, movements R$ 2.300,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"extra-budget appropriation numbered below 8000", "8501", 2023, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 150,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"extra-budget appropriation numbered below 8000", "8601", 2024, RunMode::Day, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.000,00 written, R$ 0,00 named, movements R$ 2.300,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"extra-budget appropriation numbered below 8000", "8601", 2024, RunMode::Day, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 50,00 written, R$ 0,00 named, movements R$ 150,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"extra-budget appropriation numbered above 8999, marked in lower case, without ledger account", "8501", 2024, RunMode::March, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.300,00 written, R$ 0,00 named, movements R$ 2.300,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"extra-budget appropriation numbered above 8999, marked in lower case, without ledger account", "8501", 2024, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 150,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"commitment stored twice under its number", "8001", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice under its number", "8011", 2025, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice, its number with a trailing blank", "8001", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice, its number with a trailing blank", "8011", 2025, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored again for another entity of its court unit", "8011", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"extra-budget appropriation numbered below 8000", "8501", 2022, RunMode::March, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 2.000,00 written, R$ 0,00 named, movements R$ 3.000,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"extra-budget appropriation numbered below 8000", "8501", 2022, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 200,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"reversal share stored with a positive amount", "812", 2022, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 84.004,50 written, R$ 150,00 named, movements R$ 83.854,50",
+     "the program: a payment reversal share stored with a positive amount; the register of the commitments carried over in December writes 150,00 more than the amounts still to pay of its commitments and refuses 150,00 besides, its refusal tracing to no movement; not yet traced to its statement (one reading of a reversal share in every file, the payments' work)"},
+    {"extra-budget appropriation numbered below 8000", "8601", 2023, RunMode::Day, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.000,00 written, R$ 0,00 named, movements R$ 2.300,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"extra-budget appropriation numbered below 8000", "8601", 2023, RunMode::Day, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 50,00 written, R$ 0,00 named, movements R$ 150,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"extra-budget appropriation numbered above 8999, marked in lower case, without ledger account", "8501", 2023, RunMode::March, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.300,00 written, R$ 0,00 named, movements R$ 2.300,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"extra-budget appropriation numbered above 8999, marked in lower case, without ledger account", "8501", 2023, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 150,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"commitment stored twice under its number", "8001", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice under its number", "8011", 2024, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice, its number with a trailing blank", "8001", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice, its number with a trailing blank", "8011", 2024, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored again for another entity of its court unit", "8011", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"extra-budget appropriation numbered above 8999, marked in lower case, without ledger account", "8601", 2024, RunMode::Day, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.000,00 written, R$ 0,00 named, movements R$ 2.300,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"extra-budget appropriation numbered above 8999, marked in lower case, without ledger account", "8601", 2024, RunMode::Day, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 50,00 written, R$ 0,00 named, movements R$ 150,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"commitment stored twice under its number", "8011", 2025, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice, its number with a trailing blank", "8011", 2025, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"extra-budget appropriation numbered below 8000", "8601", 2022, RunMode::Day, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.700,00 written, R$ 0,00 named, movements R$ 3.000,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"extra-budget appropriation numbered below 8000", "8601", 2022, RunMode::Day, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 200,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"extra-budget appropriation numbered above 8999, marked in lower case, without ledger account", "8501", 2022, RunMode::March, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 2.000,00 written, R$ 0,00 named, movements R$ 3.000,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"extra-budget appropriation numbered above 8999, marked in lower case, without ledger account", "8501", 2022, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 200,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"reversal share stored with a positive amount", "812", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 84.004,50 written, R$ 150,00 named, movements R$ 83.854,50",
+     "the program: a payment reversal share stored with a positive amount; the register of the commitments carried over in December writes 150,00 more than the amounts still to pay of its commitments and refuses 150,00 besides, its refusal tracing to no movement; not yet traced to its statement (one reading of a reversal share in every file, the payments' work)"},
+    {"commitment stored twice under its number", "8001", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice under its number", "8011", 2023, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice, its number with a trailing blank", "8001", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice, its number with a trailing blank", "8011", 2023, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored again for another entity of its court unit", "8011", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"extra-budget appropriation numbered above 8999, marked in lower case, without ledger account", "8601", 2023, RunMode::Day, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.000,00 written, R$ 0,00 named, movements R$ 2.300,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"extra-budget appropriation numbered above 8999, marked in lower case, without ledger account", "8601", 2023, RunMode::Day, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 50,00 written, R$ 0,00 named, movements R$ 150,00",
+     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    {"commitment stored twice under its number", "8011", 2024, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice, its number with a trailing blank", "8011", 2024, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice under its number", "8001", 2025, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice under its number", "8011", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice, its number with a trailing blank", "8001", 2025, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored twice, its number with a trailing blank", "8011", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+    {"commitment stored again for another entity of its court unit", "8001", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     // Found by this round's new shapes (CI's sample), each a lead or a fault
     // not yet mended, with what it showed.
     {"RECDIS row stored twice under its key", "#1", 2020, RunMode::March, "GerarReceitaPrevista in January", "\"Dados incorretos\": R$ 7.680.000,00 written, R$ 850.000,00 named, movements R$ 9.380.000,00", "the check: as #1 of 2026 (the line stored twice is refused naming its forecast once, 850.000,00; it named it once per copy, which the check's count of the row the shape added matched)"},
@@ -184,7 +312,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESPES row", "#1", 2026, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 300,00 named, movements R$ 2.034,50", "the check: as #1 in 2020 (a commitment of the exercise, 8001, that the host's procedure still answers for with its row gone cannot be told of an earlier exercise or of this one, so the register refuses it with its amount still to pay, SEM_EMPENHO; the check reads the commitment's copy, of the exercise, and counts it in no file)"},
     {"missing DESPES row", "#1", 2020, RunMode::Consolidated, "GerarRestosInscritos in January", "\"Dados incorretos\": R$ 14.934,56 written, R$ 1.500,00 named, movements R$ 14.934,56", "the check: a commitment the host's procedure answers for whose row is gone cannot be told of an earlier exercise or of this one, so the register keeps it and refuses it with its amount (SEM_EMPENHO); the 2020 and 2021 totals read the commitment's own row (its type, its liquidations) and leave it out"},
     // Expenditure marks of another letter (the whole table's first run).
-    {"DESDIS.RPROC of another letter", "#12", 2026, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: appropriation 8501 says neither processed nor not processed, so the carried-over liquidations cannot tell whether its commitments' liquidations (501/1, 800,00; 502/1, 200,00) are sent, and refuse them with their amounts; marked processed, as the check reads it, no file sends them (the processed ones are not sent from 2025), so the amount named is no movement of any file"},
     // Limits of the check the whole table found.
     {"NULL RECDIS.COD_TCE", "#7", 2022, RunMode::January, "GerarReceitaExtra", "\"Não Gerado\": R$ 0,00 written, R$ 0,00 named, movements R$ 0,00; ends \"Não Gerado\"", "the check: as NULL DESDIS.COD_TCE in 2020 (an extra-budget revenue line not related to the court's code stops the file, \"Não Gerado\", with the warning that asks to relate it); nothing is said to have been sent"},
     {"missing TABEMPRESA row", "#1", 2026, RunMode::OtherEntity, "GerarSaldoMensal", "\"Dados incorretos\": R$ 8.420,00 written, R$ 240.530,25 named, movements R$ 8.420,00", "the check: as #2 in the day run (a bank account whose entity's register row is gone is refused, by account and amount, in every entity's run; the check files the balance under the account's entity, outside this run)"},
@@ -197,13 +324,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing TABEMPRESA row", "#1", 2025, RunMode::OtherEntity, "GerarReceitaPrevista in January", "\"Dados incorretos\": R$ 0,00 written, R$ 12.370.000,00 named, movements R$ 0,00", "the check: up to 2025 the forecast is sent by the court unit of its line's entity; a line whose entity's register row is gone has no unit and is in no entity's run, so every entity's run refuses it with its amount (as the bank balances above); the check files the forecast under the line's entity, outside this run"},
     {"NULL RECEIT.FICHA", "#22", 2022, RunMode::Day, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 121.592,50 written, R$ 10,00 named, movements R$ 121.582,50", "the check: as in 2021 (a return refused, named without sign, the level written without it 10,00 more)"},
     {"missing RECDIS row", "#6", 2022, RunMode::OtherEntity, "GerarReceitaOrcamentaria", "\"Dados incorretos\": R$ 0,00 written, R$ 50,00 named, movements R$ 0,00", "the check: an entry whose revenue line is gone cannot be placed in an entity, so every entity's run refuses it by its line and amount (as a bank account whose entity's register row is gone); the check files the entry under the line's entity as it stood before the shape, outside this run"},
-    // Amounts with parts of a cent: the files follow the rounding rule (a
-    // liquidation or payment share is its commitment's running total at the
-    // cent less what its earlier parts were sent as; any other movement is
-    // its own whole, taken to the cent), the check adds the host's amounts
-    // of the period and rounds their sum once.
-    {"DESSUB.VADEM with a sub-cent part", "#3", 2022, RunMode::Consolidated, "GerarEstornoLiquidacao", "\"Gerado com Sucesso\": R$ 250,00 written, R$ 0,00 named, movements R$ 250,01", "the check, not the file: a liquidation reversal of -250,005 after its commitment's liquidations is sent as the running total at the cent less the earlier parts (249,995 is 250,00 at the cent: -250,00 reversed), the rounding rule; the check rounds the raw -250,005 alone (-250,01)"},
-    {"RATEIO_PAGAMENTO.VALOR with a sub-cent part", "#24", 2023, RunMode::Day, "GerarEstornoPagamentoRestos", "\"Gerado com Sucesso\": R$ 325,50 written, R$ 0,00 named, movements R$ 325,51", "the check, not the file: a payment share's reversal with half a cent is sent as its commitment's running total at the cent less its earlier parts as sent (the rounding rule); the check rounds the period's raw sum, a cent more"},
     // The appropriations' ledger account and marks in the carried-over and
     // extra-budget files.
     {"NULL DESCON.BALCO", "#13", 2024, RunMode::Consolidated, "GerarPagamentosRestos", "\"Dados incorretos\": R$ 2.580,50 written, R$ 320,00 named, movements R$ 2.880,50", "the check: cash account 6103 without its ledger account can be told neither cash nor a bank, and its two shares of order 6002 (300,00 in kind and a discount of 20,00, which from a bank would be a payment) are refused whole, naming the account; they were written as a bank's payment, the discount among them. The check reads the account as cash by its ledger account before the shape and leaves the discount out"},
@@ -709,6 +829,23 @@ bool listsTheWriter(const Mutation& m, const QString& writer)
     return false;
 }
 
+// Shapes whose case runs every file that reads a table the shape wrote,
+// whichever columns its statements name: a bank account registered after
+// the period is told by every bank file of the run alike (its balances as
+// its reconciling items), though only some of them name the date of its
+// opening; two commitments alike, or an appropriation given another
+// number, reach every file of the commitments.
+bool runsEveryFileOfItsTables(const QString& shape)
+{
+    static const QRegularExpression byTable(
+        QStringLiteral("^(DESCON\\.DTLAN after the period|bank account opened after the period"
+                       "|commitment stored twice under its number|commitment stored twice, its number with a trailing blank"
+                       "|commitment stored again for another entity of its court unit"
+                       "|extra-budget appropriation numbered .*|reversal share stored with a positive amount"
+                       "|payment dated before its liquidation)$"));
+    return byTable.match(shape).hasMatch();
+}
+
 // A case a kept run cannot try as a fresh copy would: its shape failed, or
 // it wrote the schema (which a transaction makes only at its commit). It is
 // tried again on a fresh copy.
@@ -760,6 +897,8 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
     // Of them, those whose rows stayed where they were, with the columns
     // that changed (a kept run only).
     std::map<QString, std::optional<QSet<QString>>> columns;
+    // The amount the run must say (Shape::said), if the shape names one.
+    std::optional<qint64> mustBeSaid;
     const auto reads = [&](const FileBaseline& base) {
         for (const QString& t : changed) {
             if (!base.tables.contains(t))
@@ -795,6 +934,11 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
             o.impossible = true;
             return true;
         }
+        if (shape->said) {
+            const DbValue v = run.host().scalar(QString::fromLatin1(shape->said), {{QStringLiteral("T"), DbValue(m.target)}});
+            if (!v.isNull())
+                mustBeSaid = v.asDecimal().rescaled(2).units();
+        }
         counting.emplace("engine counts (MON$TABLE_STATS)");
         if (kept && kept->wroteTheSchema())
             throw NotOnAKeptRun{};
@@ -804,7 +948,7 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
         // runs every file that reads a table the shape wrote, as a fresh copy
         // does (slower; the verdicts are the same).
         static const bool byTable = qEnvironmentVariableIntValue("ZOBE_SHAPES_BY_TABLE") != 0;
-        if (kept && !byTable) {
+        if (kept && !byTable && !runsEveryFileOfItsTables(m.shape)) {
             counting.reset();
             const clock::Phase comparing("columns the shape changed");
             columns = kept->changedColumns(changed);
@@ -904,6 +1048,21 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
                 continue;
             c.kind = QStringLiteral("a commitment the exercise's and carried over");
             c.error = QStringLiteral("%1 %2").arg(fault.registerFile, fault.text);
+        }
+    }
+    // A shape the program must say: some error row of the run names an
+    // amount. The fault is the first file that read what the shape changed
+    // (none: the shaped row is not of the run's period or entities).
+    if (mustBeSaid) {
+        const bool said = std::any_of(checked.begin(), checked.end(),
+                                      [](const Checked& k) { return k.c.errorRows > k.c.unnamedRows; });
+        const auto at = std::find_if(checked.begin(), checked.end(), [](const Checked& k) { return k.read; });
+        if (!said && at != checked.end()) {
+            FileCheck& c = at->c;
+            if (c.holds()) {
+                c.kind = QStringLiteral("said nowhere");
+                c.error = QStringLiteral("%1 (%2) is sent without an error row naming it").arg(m.shape, money(*mustBeSaid));
+            }
         }
     }
     for (Checked& k : checked) {
@@ -2288,6 +2447,30 @@ const std::vector<FixedCase> kFixedCases = {
      {"GerarMovimentacaoEntreContasBancarias"}, RunMode::OtherEntity},
     {"TRANSFERENCIA row stored twice, CONTADESTINO with a leading zero", "#1", 2025,
      {"GerarMovimentacaoEntreContasBancarias"}, RunMode::Consolidated},
+    // Parts of a whole with parts of a cent (a liquidation, a payment share
+    // split in three thirds): each file sends the commitment's running
+    // total at the cent, and the check adds them so. A writer that rounds
+    // each part alone sends a cent more or less, named by the sum.
+    {"DESSUB.VADEM split in three sub-cent parts", "#1", 2026, {"GerarLiquidacao"}},
+    {"DESSUB.VADEM split in three sub-cent parts", "#2", 2026, {"GerarLiquidacao"}, RunMode::Day},
+    {"RATEIO_PAGAMENTO.VALOR split in three sub-cent parts", "#1", 2026, {"GerarPagamentos"}},
+    {"DESSUB.VADEM split in three sub-cent parts", "#1", 2021, {"GerarLiquidacao"}},
+    // A reversal with a part of a cent after its commitment's other parts:
+    // sent as the running total at the cent less the earlier parts (the
+    // check rounded the period's sum once, and counted a cent the file
+    // rightly did not send).
+    {"DESSUB.VADEM with a sub-cent part", "#3", 2022, {"GerarEstornoLiquidacao"}, RunMode::Consolidated},
+    {"RATEIO_PAGAMENTO.VALOR with a sub-cent part", "#24", 2023, {"GerarEstornoPagamentoRestos"}, RunMode::Day},
+    // Two commitments alike in every field the court is sent but their
+    // keys: no file writes a record under their court key (one record of
+    // both keeps the sum, and the sum alone never tells).
+    {"commitment stored twice under its number", "9501", 2026,
+     {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos"}},
+    {"commitment stored twice, its number with a trailing blank", "9501", 2024,
+     {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos"}, RunMode::Day},
+    {"commitment stored again for another entity of its court unit", "9501", 2026,
+     {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos"}, RunMode::Consolidated},
+    {"commitment at the period's last second", "8001", 2026, {"GerarEmpenhos"}},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for
@@ -2472,9 +2655,31 @@ std::vector<Mutation> buildCaseTable(int year)
             at[key] = cases.size();
             cases.push_back({name, target, year, 0, mode, aim});
         };
+        // Shapes tried in runs of their own on every target: two entities of
+        // one court unit meet in the consolidated export; a reversal share
+        // is read by the day's run and the month's; two commitments alike
+        // in the month, the day and the consolidated export; a payment
+        // before its liquidation in the month.
+        const std::map<QString, std::vector<RunMode>> ownRuns{
+            {QStringLiteral("commitment stored again for another entity of its court unit"), {RunMode::Consolidated}},
+            {QStringLiteral("reversal share stored with a positive amount"), {RunMode::March, RunMode::Day}},
+            // The payment moved to the day before its liquidation stays in
+            // March: the month's run must say it.
+            {QStringLiteral("payment dated before its liquidation"), {RunMode::March}},
+            {QStringLiteral("commitment stored twice under its number"),
+             {RunMode::March, RunMode::Day, RunMode::Consolidated}},
+            {QStringLiteral("commitment stored twice, its number with a trailing blank"),
+             {RunMode::March, RunMode::Day, RunMode::Consolidated}},
+        };
         for (const QString& name : names) {
             std::size_t k = 0;
+            const auto own = ownRuns.find(name);
             for (const QString& t : targetsOf(run.host(), *findShape(name))) {
+                if (own != ownRuns.end()) {
+                    for (const RunMode m : own->second)
+                        add(name, t, m, QString());
+                    continue;
+                }
                 add(name, t, modes[k++ % modes.size()], QString());
                 if (tableOfDerived(name) == QLatin1String("TABEMPRESA") || name == QLatin1String("missing TABEMPRESA"))
                     for (const RunMode m : {RunMode::OtherEntity, RunMode::Consolidated})

@@ -79,6 +79,10 @@ void copyDetail(Connection& c, const QString& detail, std::vector<std::pair<QStr
 // two halves stay in the period.
 const char* const kOtherDay = "IIF(EXTRACT(DAY FROM DTLAN) >= 28, DTLAN - 1, DTLAN + 1)";
 
+// The day after the last of March of the exercise (CADCLI.MEXER): a
+// register dated after the period the month's runs check.
+const char* const kAfterThePeriod = "CAST(TRIM((SELECT FIRST 1 MEXER FROM CADCLI)) || '-04-01' AS DATE)";
+
 // Movements of the period the shapes work on: rows dated in March, whose
 // register rows are the ones worth taking away.
 const char* const kMarch = "EXTRACT(MONTH FROM %1) = 3";
@@ -91,11 +95,14 @@ QString march(const char* column)
 // A commitment (its key) stored again under the next key, its number with
 // `before` before it, with its liquidations, invoices and payment shares
 // (a share's own copy of the number likewise).
-void commitmentAgain(Connection& c, const QString& pkemp, const QString& before)
+void commitmentAgain(Connection& c, const QString& pkemp, const QString& before, const QString& after = QString(),
+                     std::vector<std::pair<QString, QString>> changes = {})
 {
     const QString next = c.scalar(QStringLiteral("SELECT MAX(PKEMP) + 1 FROM DESPES")).asString().trimmed();
-    const QString number = QStringLiteral("IIF(NEMPG IS NULL, NULL, %1 || TRIM(NEMPG))").arg(before);
-    copyRow(c, QStringLiteral("DESPES"), QStringLiteral("PKEMP"), pkemp, {{QStringLiteral("NEMPG"), number}});
+    const QString number = QStringLiteral("IIF(NEMPG IS NULL, NULL, %1 || TRIM(NEMPG)%2)")
+                               .arg(before, after.isEmpty() ? QString() : QStringLiteral(" || ") + after);
+    changes.push_back({QStringLiteral("NEMPG"), number});
+    copyRow(c, QStringLiteral("DESPES"), QStringLiteral("PKEMP"), pkemp, changes);
     copyRow(c, QStringLiteral("DESSUB"), QStringLiteral("PKEMP"), pkemp, {{QStringLiteral("PKEMP"), next}});
     const auto keysOf = [&](const QString& table, const QString& key) {
         QStringList keys;
@@ -112,6 +119,46 @@ void commitmentAgain(Connection& c, const QString& pkemp, const QString& before)
                 {{QStringLiteral("PKEMP"), next}, {QStringLiteral("NEMPG"), number}});
     for (const QString& invoice : keysOf(QStringLiteral("NOTA"), QStringLiteral("PK_NOTA")))
         copyRow(c, QStringLiteral("NOTA"), QStringLiteral("PK_NOTA"), invoice, {{QStringLiteral("PKEMP"), next}});
+}
+
+// The first number no appropriation has, from `from` on (down to `to`, or
+// up to it).
+int freeAppropriation(Connection& c, int from, int to)
+{
+    const int step = to < from ? -1 : 1;
+    for (int n = from; n != to + step; n += step)
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM DESDIS WHERE FICHA = :F"), {{QStringLiteral("F"), DbValue(n)}})
+                .asInt() == 0)
+            return n;
+    throw std::runtime_error("no free appropriation number");
+}
+
+// The copy of an appropriation under `number` is the same appropriation:
+// the classification the prepared exercise keeps of it (ZZ_DESDIS) holds it
+// as it holds the original (of `entity`, when given), so that the source
+// totals count its movements.
+void classifiedAs(Connection& c, const QString& ficha, int number, const QString& entity = QString())
+{
+    c.execute(QStringLiteral("INSERT INTO ZZ_DESDIS (FICHA, EMPRESA, EXTRA, BALCO, RPROC) SELECT :N, %1, EXTRA, BALCO,"
+                             " RPROC FROM ZZ_DESDIS WHERE CAST(FICHA AS VARCHAR(20)) = :T")
+                  .arg(entity.isEmpty() ? QStringLiteral("EMPRESA") : QStringLiteral("CAST(:E AS INTEGER)")),
+              entity.isEmpty() ? SqlParams{{QStringLiteral("N"), DbValue(number)}, {QStringLiteral("T"), DbValue(ficha)}}
+                               : SqlParams{{QStringLiteral("N"), DbValue(number)},
+                                           {QStringLiteral("T"), DbValue(ficha)},
+                                           {QStringLiteral("E"), DbValue(entity)}});
+}
+
+// An appropriation (its FICHA) stored again under `number`, with what
+// `changes` says, and every commitment on it moved to the copy: the same
+// appropriation to the court, under a number a text may read otherwise.
+void appropriationRenumbered(Connection& c, const QString& ficha, int number,
+                             std::vector<std::pair<QString, QString>> changes = {})
+{
+    changes.push_back({QStringLiteral("FICHA"), QString::number(number)});
+    copyRow(c, QStringLiteral("DESDIS"), QStringLiteral("FICHA"), ficha, changes);
+    classifiedAs(c, ficha, number);
+    c.execute(QStringLiteral("UPDATE DESPES SET FICHA = :N WHERE CAST(FICHA AS VARCHAR(20)) = :T"),
+              {{QStringLiteral("N"), DbValue(number)}, {QStringLiteral("T"), DbValue(ficha)}});
 }
 
 std::vector<Shape> makeShapes()
@@ -258,15 +305,96 @@ std::vector<Shape> makeShapes()
     // commitments of one court key in every file of the exercise or
     // carried over. The commitments liquidated and paid, those of March
     // first.
-    const char* const committed =
-        "SELECT CAST(B.PKEMP AS VARCHAR(20)) FROM DESPES B WHERE TRIM(B.NEMPG) <> '' AND CHAR_LENGTH(TRIM(B.NEMPG)) < 10"
-        " AND EXISTS(SELECT 1 FROM DESSUB S WHERE S.PKEMP = B.PKEMP)"
-        " AND EXISTS(SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = B.PKEMP)"
-        " ORDER BY IIF(EXTRACT(MONTH FROM B.DATAE) = 3, 0, 1), B.PKEMP";
+#define COMMITTED \
+    " CAST(B.PKEMP AS VARCHAR(20)) FROM DESPES B WHERE TRIM(B.NEMPG) <> '' AND CHAR_LENGTH(TRIM(B.NEMPG)) < 10" \
+    " AND EXISTS(SELECT 1 FROM DESSUB S WHERE S.PKEMP = B.PKEMP)" \
+    " AND EXISTS(SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = B.PKEMP)" \
+    " ORDER BY IIF(EXTRACT(MONTH FROM B.DATAE) = 3, 0, 1), B.PKEMP"
+    const char* const committed = "SELECT" COMMITTED;
     s.push_back({"commitment stored twice, its number with a leading zero", committed,
                  [](Connection& c, const QString& t) { commitmentAgain(c, t, QStringLiteral("'0'")); }});
     s.push_back({"commitment stored twice, its number with a leading space", committed,
                  [](Connection& c, const QString& t) { commitmentAgain(c, t, QStringLiteral("' '")); }});
+    // ---- two commitments alike in every field the court is sent but their
+    // keys: the same number ('7721' twice, '7723' and '7723 '), each with
+    // its liquidations (the same invoice numbers) and payment shares. Two
+    // movements under one court key are never one record: both are
+    // refused with their amounts, in every file.
+    // The first four of them (March first): each is tried in three runs.
+    const char* const fourCommitted = "SELECT FIRST 4" COMMITTED;
+#undef COMMITTED
+    s.push_back({"commitment stored twice under its number", fourCommitted,
+                 [](Connection& c, const QString& t) { commitmentAgain(c, t, QStringLiteral("''")); }});
+    s.push_back({"commitment stored twice, its number with a trailing blank", fourCommitted,
+                 [](Connection& c, const QString& t) { commitmentAgain(c, t, QStringLiteral("''"), QStringLiteral("' '")); }});
+    // Two entities of one court unit (a new entity registered under the
+    // city hall's), each with a commitment alike: the city hall's stored
+    // again on a copy of its appropriation that is the new entity's. The
+    // consolidated export writes both under one court unit.
+    s.push_back({"commitment stored again for another entity of its court unit", fourCommitted,
+                 [](Connection& c, const QString& t) {
+                     copyRow(c, QStringLiteral("TABEMPRESA"), QStringLiteral("EMPRESA"), QStringLiteral("1"), {});
+                     const QString entity = c.scalar(QStringLiteral("SELECT MAX(EMPRESA) FROM TABEMPRESA")).asString().trimmed();
+                     c.execute(QStringLiteral("INSERT INTO ZZ_TABEMPRESA (EMPRESA, CODAUDESP) SELECT CAST(:E AS INTEGER),"
+                                              " CODAUDESP FROM ZZ_TABEMPRESA WHERE EMPRESA = 1"),
+                               one("E", entity));
+                     const QString ficha =
+                         c.scalar(QStringLiteral("SELECT CAST(FICHA AS VARCHAR(20)) FROM DESPES WHERE CAST(PKEMP AS VARCHAR(20)) = :T"),
+                                  one("T", t))
+                             .asString()
+                             .trimmed();
+                     if (ficha.isEmpty())
+                         return;
+                     const int copy = freeAppropriation(c, ficha.toInt() + 1, ficha.toInt() + 500);
+                     copyRow(c, QStringLiteral("DESDIS"), QStringLiteral("FICHA"), ficha,
+                             {{QStringLiteral("FICHA"), QString::number(copy)}, {QStringLiteral("EMPRESA"), entity}});
+                     classifiedAs(c, ficha, copy, entity);
+                     commitmentAgain(c, t, QStringLiteral("''"), QString(), {{QStringLiteral("FICHA"), QString::number(copy)}});
+                 }});
+    // ---- appropriations outside the ranges a text may assume: an
+    // extra-budget one numbered below 8000, and one of the commitments
+    // carried over (8000 to 8999) numbered above 8999, its mark in lower
+    // case and without its ledger account. Their commitments move with them.
+    const char* const extraWithCommitments =
+        "SELECT CAST(B.FICHA AS VARCHAR(20)) FROM DESDIS B WHERE UPPER(TRIM(B.EXTRA)) = 'S' AND B.FICHA > 7999"
+        " AND EXISTS(SELECT 1 FROM DESPES D WHERE D.FICHA = B.FICHA) ORDER BY B.FICHA";
+    s.push_back({"extra-budget appropriation numbered below 8000", extraWithCommitments,
+                 [](Connection& c, const QString& t) { appropriationRenumbered(c, t, freeAppropriation(c, 7999, 7000)); }});
+    s.push_back({"extra-budget appropriation numbered above 8999, marked in lower case, without ledger account",
+                 "SELECT CAST(B.FICHA AS VARCHAR(20)) FROM DESDIS B WHERE UPPER(TRIM(B.EXTRA)) = 'S'"
+                 " AND B.FICHA BETWEEN 8000 AND 8999 AND EXISTS(SELECT 1 FROM DESPES D WHERE D.FICHA = B.FICHA)"
+                 " ORDER BY B.FICHA",
+                 [](Connection& c, const QString& t) {
+                     appropriationRenumbered(c, t, freeAppropriation(c, 9000, 9998),
+                                             {{QStringLiteral("EXTRA"), QStringLiteral("'s'")},
+                                              {QStringLiteral("BALCO"), QStringLiteral("NULL")}});
+                 }});
+    // ---- a bank account registered after the period (its opening date the
+    // day after March's last): every bank file of the run tells it alike.
+    s.push_back({"bank account opened after the period",
+                 "SELECT FIRST 7 DISTINCT C.CONTA FROM DESCON C WHERE C.CONTA IN (SELECT CONTA FROM STUB_CONCILIA"
+                 " UNION SELECT CONTA FROM RATEIO_PAGAMENTO UNION SELECT CONTA FROM RECEIT) ORDER BY 1",
+                 [](Connection& c, const QString& t) {
+                     c.execute(QStringLiteral("UPDATE DESCON SET DTLAN = %1 WHERE CONTA = :T").arg(text(kAfterThePeriod)),
+                               one("T", t));
+                 }});
+    // ---- a payment's reversal share stored with a positive amount (the
+    // share of an order that annuls another): in the day's run as in the
+    // month's.
+    s.push_back({"reversal share stored with a positive amount",
+                 "SELECT FIRST 4 CAST(A.ITEM AS VARCHAR(20)) FROM RATEIO_PAGAMENTO A JOIN ORDPAG O ON O.ORDPG = A.ORDPG"
+                 " WHERE A.VALOR < 0 AND O.ORDPG_ANULA IS NOT NULL ORDER BY A.ITEM",
+                 run("UPDATE RATEIO_PAGAMENTO SET VALOR = -VALOR WHERE CAST(ITEM AS VARCHAR(20)) = :T")});
+    // ---- a payment share dated the day before its liquidation: a payment
+    // of what is not yet owed, which the run must say (an error row naming
+    // its amount), never send without a word.
+    s.push_back({"payment dated before its liquidation",
+                 "SELECT FIRST 2 CAST(A.ITEM AS VARCHAR(20)) FROM RATEIO_PAGAMENTO A WHERE A.VALOR > 0 AND EXISTS(SELECT 1"
+                 " FROM DESSUB S WHERE S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB AND EXTRACT(MONTH FROM S.DATAE) = 3"
+                 " AND EXTRACT(DAY FROM S.DATAE) > 1) ORDER BY A.ITEM",
+                 run("UPDATE RATEIO_PAGAMENTO A SET A.DTLAN = (SELECT FIRST 1 CAST(S.DATAE AS DATE) - 1 FROM DESSUB S"
+                     " WHERE S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB) WHERE CAST(A.ITEM AS VARCHAR(20)) = :T"),
+                 nullptr, "SELECT VALOR FROM RATEIO_PAGAMENTO WHERE CAST(ITEM AS VARCHAR(20)) = :T"});
     return s;
 }
 
@@ -498,10 +626,6 @@ void copyAt(Connection& c, const QString& table, const QString& target,
                        condition.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(condition)),
               place(target));
 }
-
-// The day after the last of March of the exercise (CADCLI.MEXER): a
-// register dated after the period the month's runs check.
-const char* const kAfterThePeriod = "CAST(TRIM((SELECT FIRST 1 MEXER FROM CADCLI)) || '-04-01' AS DATE)";
 
 // The declared length of a text column, as an expression (a number with a
 // zero or a space before it must still fit).

@@ -28,6 +28,10 @@ struct Shape {
     // The targets, where a query of the text above cannot say them (the
     // shapes drawn from the queries, whose targets depend on the table).
     std::function<QStringList(Connection&)> list = nullptr;
+    // A shape the program must say: the amount (a query of the target, :T,
+    // read after the shape) that some error row of the run names. A run
+    // that sends it without a word fails, naming it.
+    const char* said = nullptr;
 };
 
 // Every shape, in a fixed order (a seed picks among them by index). The
