@@ -249,7 +249,8 @@ const char* const kOnlyValidSuppliers = " AND ((NOT C.INSMF IS NULL) AND (C.INSM
 // joined with its invoices: one row per distinct invoice, each with the
 // liquidation's whole value, and an invoice row stored twice counts once.
 // Each comes with its commitment's own amount (EMPENHO_VALOR) and what the
-// commitment's liquidations add up to with it (LIQUIDADO_ATE: every
+// commitment's liquidations add up to with it (LIQUIDADO_ATE, its parts as
+// stored, the whole compared before either is taken to the cent: every
 // liquidation and reversal of the commitment up to its day, and of that day
 // up to its number), so that one liquidating more than was committed is
 // seen.
@@ -265,8 +266,9 @@ SELECT DISTINCT B.EMPRESA, B.CODLO AS UNIDADE, EXTRACT(YEAR FROM D.DATAE) AS ANO
        COALESCE(SUBSTRING(N.TIPO_PB FROM 1 FOR 2), '00') AS TIPONOTA,
        N.NFE_CHAVE_ACESSO AS CHAVENFE,
        A.VADEM, A.PKEMP, D.VADEM AS EMPENHO_VALOR,
-       (SELECT SUM(ROUND(L2.VADEM, 2)) FROM VIEWLIQ L2 WHERE L2.PKEMP = A.PKEMP
-           AND (CAST(L2.DATAE AS DATE) < A.DATAE OR (CAST(L2.DATAE AS DATE) = A.DATAE AND L2.NUMSUB <= A.NUMSUB)))
+       (SELECT SUM(PARTE_L.VADEM) FROM VIEWLIQ PARTE_L WHERE PARTE_L.PKEMP = A.PKEMP
+           AND (CAST(PARTE_L.DATAE AS DATE) < A.DATAE
+                OR (CAST(PARTE_L.DATAE AS DATE) = A.DATAE AND PARTE_L.NUMSUB <= A.NUMSUB)))
            AS LIQUIDADO_ATE,
        IIF(C.CODIF IS NULL, COALESCE(CAST(D.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,
        IIF(Y.CATEC IS NULL, COALESCE(D.CATEC, ''), NULL) AS SEM_NATUREZA,
