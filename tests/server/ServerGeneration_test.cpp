@@ -127,8 +127,12 @@ TEST_F(GenerationOnServer, AMonthRunsBesideAnotherWorkstationsPendingChanges)
         return dataFiles(out);
     };
 
+    // The carried-over files of the two families are not ticked: the run
+    // says it could not account for those families' movements.
+    const QString success = QStringLiteral("Arquivos Gerados Com Sucesso!")
+                            + gentest::notAccountedNote(QStringLiteral("LIQUIDAÇÕES, EMPENHOS E ANULAÇÕES"));
     const Files committed = run();
-    ASSERT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+    ASSERT_EQ(msgs->texts(), QStringList{success});
     ASSERT_EQ(committed.size(), 8u);
     const QString commitments = QStringLiteral("201001032026Empenhos.txt");
     ASSERT_TRUE(committed.count(commitments));
@@ -158,7 +162,7 @@ TEST_F(GenerationOnServer, AMonthRunsBesideAnotherWorkstationsPendingChanges)
         pending = run();
         EXPECT_FALSE(watchdog.finish()) << "the run waited for the other workstation";
     }
-    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+    EXPECT_EQ(msgs->texts(), QStringList{success});
     EXPECT_EQ(pending, committed);
     if (const QByteArray shots = qgetenv("ZOBE_SCREENSHOT_DIR"); !shots.isEmpty()) {
         w->resize(1280, 860);
@@ -169,7 +173,7 @@ TEST_F(GenerationOnServer, AMonthRunsBesideAnotherWorkstationsPendingChanges)
     // Once committed, the next run writes them.
     other->commit();
     const Files after = run();
-    EXPECT_EQ(msgs->texts(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+    EXPECT_EQ(msgs->texts(), QStringList{success});
     ASSERT_TRUE(after.count(commitments));
     EXPECT_NE(after.at(commitments), committed.at(commitments));
     EXPECT_TRUE(after.at(commitments).contains("9999,99ALTERADO NA OUTRA ESTACAO"));
