@@ -11,6 +11,7 @@
 #include "shell/Funcoes.h"
 
 #include <QSet>
+#include <memory>
 
 // The liquidations ("Liquidacao.txt") and their reversals
 // ("EstornoLiquidacao.txt").
@@ -201,20 +202,26 @@ private:
     // annulments of those reinforcements, dated up to that day.
     Decimal committedBy(const DbValue& pkemp, const QDate& dia)
     {
-        const DbValue total = host().scalar(
-            QStringLiteral("SELECT COALESCE(SUM(X.VADEM), 0) FROM DESPES X"
-                           " WHERE X.PKEMP = :PKEMP"
-                           " OR ((X.PKEMPA = :PKEMPA OR X.PKEMPA IN (SELECT R.PKEMP FROM DESPES R"
-                           " WHERE R.PKEMPA = :PKEMPR AND R.VADEM > 0)) AND CAST(X.DATAE AS DATE) <= :DIA)"),
-            {{QStringLiteral("PKEMP"), pkemp},
-             {QStringLiteral("PKEMPA"), pkemp},
-             {QStringLiteral("PKEMPR"), pkemp},
-             {QStringLiteral("DIA"), DbValue(dia)}});
+        // Prepared on the first liquidation beyond its commitment's own
+        // amount (a reinforced commitment), then run for each such one.
+        if (!m_committed)
+            m_committed = std::make_unique<RowLookup>(
+                host(), QStringLiteral("SELECT COALESCE(SUM(X.VADEM), 0) AS TOTAL FROM DESPES X"
+                                       " WHERE X.PKEMP = :PKEMP"
+                                       " OR ((X.PKEMPA = :PKEMPA OR X.PKEMPA IN (SELECT R.PKEMP FROM DESPES R"
+                                       " WHERE R.PKEMPA = :PKEMPR AND R.VADEM > 0)) AND CAST(X.DATAE AS DATE) <= :DIA)"));
+        if (!m_committed->find({{QStringLiteral("PKEMP"), pkemp},
+                                {QStringLiteral("PKEMPA"), pkemp},
+                                {QStringLiteral("PKEMPR"), pkemp},
+                                {QStringLiteral("DIA"), DbValue(dia)}}))
+            return Decimal();
+        const DbValue total = m_committed->value(QStringLiteral("TOTAL"));
         return total.isNull() ? Decimal() : total.asDecimal();
     }
 
     LiquidationChecks::OneInvoicePerLiquidation m_oneInvoice;
     QSet<QString> m_beyond;
+    std::unique_ptr<RowLookup> m_committed;
 };
 
 // --------------------------------------------------- liquidation reversals
