@@ -203,8 +203,8 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
     int ledgerFile = -1;
     const RunLedger::Family* family = RunLedger::familyOf(writerId);
     if (family) {
-        if (hostRows.key.isEmpty())
-            throw std::logic_error("a file the run's ledger accounts for names its host rows' key");
+        if (hostRows.key.isEmpty() == hostRows.keyList.isEmpty())
+            throw std::logic_error("a file the run's ledger accounts for names its host rows' key, or their list");
         ledgerFile = dm.ledger().openFile(writerId, file, dm.vars().wItemStatus);
     }
     std::vector<DbValue> ledgerKey(static_cast<size_t>(hostRows.key.size()));
@@ -232,7 +232,10 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
     bool prepared = false;
     file.forEachRow(q, [&](const Query& row) {
         if (!prepared) {
-            for (const QString& column : hostRows.columns() + hostRows.key)
+            QStringList needed = hostRows.columns() + hostRows.key;
+            if (!hostRows.keyList.isEmpty())
+                needed << hostRows.keyList;
+            for (const QString& column : needed)
                 if (!row.hasColumn(column))
                     throw std::logic_error("the record source does not select the host rows' column "
                                            + column.toStdString());
@@ -277,13 +280,17 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
         if (written)
             kept = file.writeRecord(record, OutcomeRow(row, outcome), !errors.empty());
         if (ledgerFile >= 0 && (named || written)) {
-            for (qsizetype k = 0; k < hostRows.key.size(); ++k)
-                ledgerKey[static_cast<size_t>(k)] = row.value(hostRows.key[k]);
-            const quint64 d = RunLedger::digest(QString::fromLatin1(family->table), ledgerKey);
-            if (named || (written && !kept))
-                dm.ledger().note(ledgerFile, d, RunLedger::Fate::Refused);
-            if (written && kept)
-                dm.ledger().note(ledgerFile, d, RunLedger::Fate::Sent);
+            const RunLedger::Fate fate =
+                named || (written && !kept) ? RunLedger::Fate::Refused : RunLedger::Fate::Sent;
+            const QString table = QString::fromLatin1(family->table);
+            if (hostRows.keyList.isEmpty()) {
+                for (qsizetype k = 0; k < hostRows.key.size(); ++k)
+                    ledgerKey[static_cast<size_t>(k)] = row.value(hostRows.key[k]);
+                dm.ledger().note(ledgerFile, RunLedger::digest(table, ledgerKey), fate);
+            } else {
+                RunLedger::noteEach(dm.ledger(), ledgerFile, table, family->keyColumns.size(),
+                                    row.value(hostRows.keyList), fate);
+            }
         }
     });
     writer.end();

@@ -86,6 +86,13 @@ struct HostRows {
     // liquidation): the run's ledger (RunLedger) knows the row by them.
     // Empty: the source's rows are not kept in the ledger.
     QStringList key{};
+    // For a source whose row adds up several host rows (a group, a
+    // DISTINCT): the row's column holding the keys of every host row it is
+    // made of, as the host's LIST() gives them: the rows separated by
+    // commas, a row's key values (in the key's order) by '|'
+    // (`LIST(A.PKEMP || '|' || A.NUMSUB)`). Each is kept in the ledger as
+    // `key` keeps one.
+    QString keyList{};
 
     bool named() const { return !table.isEmpty() && !movement.isEmpty(); }
     // Every column it names.

@@ -176,6 +176,23 @@ void RunLedger::note(int file, quint64 row, Fate fate)
         e.refused |= bit;
 }
 
+void RunLedger::noteEach(RunLedger& ledger, int file, const QString& table, qsizetype keyColumns,
+                         const DbValue& list, Fate fate)
+{
+    if (file < 0 || list.isNull())
+        return;
+    std::vector<DbValue> key(static_cast<size_t>(keyColumns));
+    const QString text = list.asString();
+    for (const QStringView item : QStringView(text).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QList<QStringView> values = item.split(QLatin1Char('|'));
+        if (values.size() != keyColumns)
+            throw std::logic_error("a record source's list of host rows does not give each row's whole key");
+        for (qsizetype k = 0; k < keyColumns; ++k)
+            key[static_cast<size_t>(k)] = DbValue(values[k].toString());
+        ledger.note(file, digest(table, key), fate);
+    }
+}
+
 void RunLedger::refuseFile(GeneratorDataModule& dm, OpenFile& f)
 {
     if (f.refused)

@@ -68,6 +68,12 @@ public:
     int openFile(const QString& writer, const FileWriter& file, int statusRow);
     enum class Fate { Sent, Refused };
     void note(int file, quint64 row, Fate fate);
+    // Notes each host row a list of keys names (HostRows::keyList: rows
+    // separated by commas, a row's `keyColumns` values by '|'). A list
+    // whose item has not as many values as the key is a fault of the
+    // record source's text, not of the data.
+    static void noteEach(RunLedger& ledger, int file, const QString& table, qsizetype keyColumns,
+                         const DbValue& list, Fate fate);
 
     // After the ticked files: each family whose files all ran is accounted
     // for, its rows without a fate or sent twice named in the error log and
