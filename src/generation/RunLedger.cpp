@@ -75,6 +75,23 @@ LEFT JOIN DESCON DO ON DO.CONTA = T.CONTAORIGEM
 WHERE (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE) AND T.VALOR <> 0 {ENTIDADES}
 )SQL";
 
+// The transfers between entities of the period that the run's court unit
+// granted or received, each by the unit on its side, as its two files
+// read them: the court unit selects, whatever entities the run groups (a
+// consolidated run's as well), and a transfer of the unit with an entity
+// outside the run's is still its side's. One within the unit is in neither
+// file. EMPRESA names the entity on the unit's side.
+const char* const kLedgerEntityTransfers = R"SQL(
+SELECT T.PK_TRANSFENTIDADE, T.VALOR AS AMOUNT,
+       IIF({TRANSFERENCIA_DA_UNIDADE:O,D}, T.ENTIDADEORIGEM, T.ENTIDADEDESTINO) AS EMPRESA,
+       CAST(T.PK_TRANSFENTIDADE AS VARCHAR(20)) AS IDENT
+FROM TRANSFENTIDADE T
+LEFT JOIN {REGISTRO:TABEMPRESA} O ON O.EMPRESA = T.ENTIDADEORIGEM
+LEFT JOIN {REGISTRO:TABEMPRESA} D ON D.EMPRESA = T.ENTIDADEDESTINO
+WHERE (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE) AND T.VALOR <> 0
+  AND ({TRANSFERENCIA_DA_UNIDADE:O,D} OR {TRANSFERENCIA_DA_UNIDADE:D,O})
+)SQL";
+
 QString keyText(const DbValue& v)
 {
     return v.isNull() ? QStringLiteral("\x01") : v.asString().trimmed();
@@ -95,6 +112,9 @@ const std::vector<RunLedger::Family>& RunLedger::families()
         {"TRANSFERÊNCIAS ENTRE CONTAS", "TRANSFERENCIA", {QStringLiteral("NTRANSF")},
          {QStringLiteral("GerarMovimentacaoEntreContasBancarias")}, kLedgerTransfers, nullptr, "DO", "CONTA",
          "TRANSFERENCIA"},
+        {"TRANSFERÊNCIAS ENTRE ENTIDADES", "TRANSFENTIDADE", {QStringLiteral("PK_TRANSFENTIDADE")},
+         {QStringLiteral("GerarTransfConcedida"), QStringLiteral("GerarTransfRecebida")}, kLedgerEntityTransfers,
+         nullptr, nullptr, nullptr, "TRANSFERENCIA ENTRE ENTIDADES"},
     };
     return all;
 }
@@ -124,8 +144,11 @@ SqlText RunLedger::statementOf(const Family& family, GeneratorDataModule& dm)
     SqlText t(family.statement);
     if (family.yearPiece)
         t.fill(QStringLiteral("RESTOS_DO_ANO"), family.yearPiece(dm.year()));
-    t.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), QString::fromLatin1(family.entityAlias), dm.vars(),
-                                  QString::fromLatin1(family.registerKey));
+    if (family.entityAlias)
+        t.fillEntitiesKeepingUnplaced(QStringLiteral("ENTIDADES"), QString::fromLatin1(family.entityAlias), dm.vars(),
+                                      QString::fromLatin1(family.registerKey));
+    else
+        t.bindCourtUnit(dm.vars());
     t.bindPeriod(dm.vars());
     t.checkFilled();
     return t;

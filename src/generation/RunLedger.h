@@ -45,8 +45,11 @@ public:
         // What the statement's slot {RESTOS_DO_ANO} takes in a layout year
         // (the classification the year's layouts differ by); none: no slot.
         QString (*yearPiece)(int year);
-        const char* entityAlias;     // where {ENTIDADES} looks for EMPRESA
-        const char* registerKey;     // the register's key a missing row is told by
+        // Where {ENTIDADES} looks for EMPRESA; none: the family's files
+        // select by the run's court unit, whatever entities it groups, and
+        // so does the statement (:UNIDADE, bound as they bind it).
+        const char* entityAlias;
+        const char* registerKey;     // the register's key a missing row is told by (with entityAlias)
         const char* idPrefix;        // "LIQUIDACAO"
     };
     static const std::vector<Family>& families();

@@ -2,6 +2,7 @@
 
 #include "generation/PartsOfWholes.h"
 #include "generation/RunVariables.h"
+#include "platform/services/Errors.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -312,6 +313,20 @@ QString openAtPeriodEnd(const QString& alias)
     return QStringLiteral("(%1.DATA_ENCERRA IS NULL OR %1.DATA_ENCERRA >= :DIASEGUINTE)").arg(alias);
 }
 
+// The entity X (TABEMPRESA) gives no court unit: NULL, or not above zero
+// (a unit of zero is none), or its row is missing (every column NULL).
+QString entityWithoutCourtUnit(const QString& alias)
+{
+    return QStringLiteral("(%1.CODAUDESP IS NULL OR %1.CODAUDESP <= 0)").arg(alias);
+}
+
+QString transferOfCourtUnit(const QString& own, const QString& other)
+{
+    return QStringLiteral("((%1.CODAUDESP = :UNIDADE OR (%3 AND %2.CODAUDESP IS DISTINCT FROM :UNIDADE))"
+                          " AND (%3 OR %4 OR %1.CODAUDESP <> %2.CODAUDESP))")
+        .arg(own, other, entityWithoutCourtUnit(own), entityWithoutCourtUnit(other));
+}
+
 QString commitmentWithoutDate(const QString& alias)
 {
     return QStringLiteral("IIF(%1.PKEMP IS NOT NULL AND %1.DATAE IS NULL, "
@@ -504,6 +519,7 @@ const RulePiece kRulePieces[] = {
     {"PARCELA_ESTORNADA", nullptr, reversalAsSent},
     {"PARCELA_DO_MOVIMENTO", nullptr, shareOfDaysMovement},
     {"ABERTA_NO_PERIODO", openAtPeriodEnd, nullptr},
+    {"TRANSFERENCIA_DA_UNIDADE", nullptr, transferOfCourtUnit},
 };
 
 const RulePiece* rulePieceNamed(const QString& name)
@@ -603,6 +619,16 @@ SqlText& SqlText::bindPeriod(const RunVariables& run)
     for (const auto& [name, value] : periodParams(sql, run.dataInicial, run.dataFinal))
         bind(name, value);
     return *this;
+}
+
+SqlText& SqlText::bindCourtUnit(const RunVariables& run)
+{
+    bool ok = false;
+    const qint64 unit = run.wUnidadeGestora.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw AppError(QStringLiteral("Unidade Gestora \"%1\" Inválida!\rInforme o código do SAGRES, somente números.")
+                           .arg(run.wUnidadeGestora));
+    return bind(QStringLiteral("UNIDADE"), DbValue(unit));
 }
 
 QDate dayAfter(const QDate& last)

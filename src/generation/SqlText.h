@@ -57,6 +57,11 @@ struct SqlText {
     // inclusive end ("<= :DATAFINAL", "BETWEEN ... AND :DATAFINAL",
     // "= :DATAFINAL") is a writer's fault (std::logic_error).
     SqlText& bindPeriod(const RunVariables& run);
+    // The run's court unit as typed, as a number, as :UNIDADE (what
+    // {TRANSFERENCIA_DA_UNIDADE} compares with): never part of the text. A
+    // unit that is no number is the user's error (AppError), said before
+    // anything is read.
+    SqlText& bindCourtUnit(const RunVariables& run);
     // The run's entities on <alias>.EMPRESA in place of "{slot}" (see
     // entityCondition).
     SqlText& fillEntities(const QString& slot, const QString& alias, const RunVariables& run);
@@ -297,6 +302,18 @@ struct SqlText {
 //    it: its balances and reconciliation are the period's, as those of an
 //    account never closed. One closed by the period's last day is not. The
 //    text binds :DIASEGUINTE.
+//  - {TRANSFERENCIA_DA_UNIDADE:O,D}: a transfer between entities
+//    (TRANSFENTIDADE), O being its side that belongs to the run's court
+//    unit (the origin of a grant, the destination of a receipt) and D the
+//    other (TABEMPRESA rows), is one the run's unit makes on side O with
+//    another unit: O is of the unit, or gives none (NULL, not above zero,
+//    or missing: the unit it belongs to cannot be told, so it is kept in
+//    every run but the one of D's unit, and refused), and the two sides are
+//    not of one unit (either gives none, or they differ). A transfer within
+//    one unit is in none of its files. Every transfer of a run's unit is on
+//    one side of it, the other side's entity being the run's or not: the
+//    court unit selects, whatever entities the run groups. The text binds
+//    :UNIDADE (bindCourtUnit).
 QString mark(const QString& column);
 QString givenCode(const QString& column);
 QString ordinaryAppropriation(const QString& alias);

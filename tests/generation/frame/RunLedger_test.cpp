@@ -354,4 +354,143 @@ TEST(RunLedger, AFamilyTickedInPartIsSaid)
     EXPECT_EQ(whole->ledger().familiesNotAccounted(), QStringList{});
 }
 
+// ------------------------------------------- transfers between entities
+
+const std::set<QString> kEntityTransferFamily{QStringLiteral("GerarTransfConcedida"),
+                                              QStringLiteral("GerarTransfRecebida")};
+
+// The file of `writer` in the year with its record source narrowed by
+// `condition`, put in before its grouping, as a condition of a source that
+// drops host rows would narrow it: the real writer otherwise.
+WriterRegistry::Entry narrowedSource(int year, const QString& writer, const QString& condition)
+{
+    class Narrowed : public DroppingWriter {
+    public:
+        Narrowed(GeneratorDataModule& dm, std::unique_ptr<CourtFileWriter> inner, QString condition)
+            : DroppingWriter(dm, std::move(inner), [](const Query&) { return false; }), m_condition(std::move(condition))
+        {
+        }
+        SqlText recordSource() const override
+        {
+            SqlText t = DroppingWriter::recordSource();
+            const qsizetype at = t.sql.lastIndexOf(QStringLiteral(" GROUP BY"));
+            if (at < 0)
+                throw std::logic_error("the record source has no grouping to narrow before");
+            t.sql.insert(at, QStringLiteral(" AND %1\n").arg(m_condition));
+            return t;
+        }
+
+    private:
+        QString m_condition;
+    };
+    registerAllWriters();
+    const WriterMaker make = WriterRegistry::instance().entry(year, writer)->make;
+    WriterRegistry::Entry e;
+    e.make = [make, condition](GeneratorDataModule& dm) -> std::unique_ptr<CourtFileWriter> {
+        return std::make_unique<Narrowed>(dm, make(dm), condition);
+    };
+    e.run = [make, condition, writer](GeneratorDataModule& dm) {
+        Narrowed w(dm, make(dm), condition);
+        runCourtFile(dm, writer, w);
+    };
+    return e;
+}
+
+// A transfer between entities that its file leaves out without a word is
+// named with its key and amount, alone, and both files of the family end
+// "Dados incorretos": one that is a record of its own (the city hall's
+// grant to the chamber), one of two transfers the file adds into one
+// record (the chamber's two returns to the city hall, of one unit and kind
+// up to 2023; on one account and day, the second one a copy of the first,
+// from 2024), the other of the two still sent.
+TEST(RunLedger, ATransferBetweenEntitiesLeftOutIsNamedAloneWithItsAmount)
+{
+    struct Case {
+        int year;
+        const char* writer;
+        const char* twinOf;  // a copy of this transfer under the dropped key first (none: the demo's rows)
+        int dropped;
+        std::int64_t centavos;
+    } const cases[] = {
+        {2026, "GerarTransfConcedida", nullptr, 9001, 8500000},
+        {2023, "GerarTransfRecebida", nullptr, 9003, 30000},
+        {2024, "GerarTransfRecebida", "9002", 9902, 120000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.year).arg(QLatin1String(c.writer)).arg(c.dropped).toStdString());
+        LedgerRun run(c.year);
+        if (c.twinOf)
+            copyRow(run.fx().host(), QStringLiteral("TRANSFENTIDADE"),
+                    QStringLiteral("PK_TRANSFENTIDADE = %1").arg(QLatin1String(c.twinOf)),
+                    QStringLiteral("PK_TRANSFENTIDADE"), QString::number(c.dropped));
+        {
+            const auto whole = run.run(gentest::month({}, c.year, 3), kEntityTransferFamily);
+            EXPECT_TRUE(ledgerRows(*whole).isEmpty()) << ledgerRows(*whole).join(u'\n').toStdString();
+        }
+        SwappedWriter swap(c.year, QString::fromLatin1(c.writer),
+                           narrowedSource(c.year, QString::fromLatin1(c.writer),
+                                          QStringLiteral("T.PK_TRANSFENTIDADE <> %1").arg(c.dropped)));
+        const auto dm = run.run(gentest::month({}, c.year, 3), kEntityTransferFamily);
+        EXPECT_TRUE(dm->ledger().familiesNotAccounted().isEmpty());
+        const std::vector<ErrorLogRow> named = ledgerErrors(*dm);
+        ASSERT_EQ(named.size(), 1u) << ledgerRows(*dm).join(u'\n').toStdString();
+        EXPECT_EQ(named[0].id, QStringLiteral("TRANSFERENCIA ENTRE ENTIDADES: 1/%1").arg(c.dropped));
+        EXPECT_TRUE(named[0].erro.contains(QStringLiteral("(TRANSFENTIDADE %1)").arg(c.dropped)))
+            << named[0].erro.toStdString();
+        const Decimal valor(c.centavos, 2);
+        EXPECT_EQ(named[0].valor, valor);
+        EXPECT_EQ(ErrorLog::amountIn(named[0].erro), valor) << named[0].erro.toStdString();
+        for (const QString& f : {QStringLiteral("TransfConcedida.txt"), QStringLiteral("TransfRecebida.txt")}) {
+            EXPECT_TRUE(named[0].solucao.contains(f)) << named[0].solucao.toStdString();
+            EXPECT_EQ(run.stateOf(*dm, f), TStatusArquivo::stDadosIncorretos) << f.toStdString();
+        }
+    }
+}
+
+// The family's statement lists the transfers the files of the run's court
+// unit read, whatever entities the run groups, and no other: a transfer
+// within one unit, one between two other units, one with an entity that
+// gives no unit (NULL, zero, or not registered) on either side or on both,
+// each is in a file of the unit's run (sent or refused with its amount) or
+// of none, and the account names none of them, in the run of either unit
+// and in the consolidated export.
+TEST(RunLedger, EveryTransferBetweenEntitiesIsOfTheFilesOfItsCourtUnit)
+{
+    const int year = 2026;
+    LedgerRun run(year);
+    Connection& host = run.fx().host();
+    host.execute(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO, CGC) VALUES "
+                                "(7, 'CONSÓRCIO SEM UNIDADE', NULL, '8', '08.765.435/0001-70')"));
+    host.execute(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO, CGC) VALUES "
+                                "(8, 'FUNDO DE UNIDADE ZERO', 0, '8', '08.765.436/0001-14')"));
+    const std::pair<int, int> sides[] = {{1, 1}, {2, 3}, {7, 1}, {1, 7}, {8, 2}, {2, 8}, {7, 8}, {99, 1}, {1, 99}, {99, 2}};
+    int pk = 9500;
+    for (const auto& [origem, destino] : sides) {
+        ++pk;
+        host.execute(QStringLiteral("INSERT INTO TRANSFENTIDADE (PK_TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO, "
+                                    "VALOR, DTLAN, CONTAORIGEM, CONTADORIGEM, CONTADESTINO, CONTADDESTINO) VALUES "
+                                    "(%1, %2, %3, %4, '2026-03-18', '801', '1', '9201', '1')")
+                         .arg(pk)
+                         .arg(origem)
+                         .arg(destino)
+                         .arg(pk - 9400));
+    }
+    gentest::RunSetup chamber = gentest::month({}, year, 3);
+    chamber.unit = QStringLiteral("201002");
+    chamber.entities = {2};
+    gentest::RunSetup consolidated = gentest::month({}, year, 3);
+    consolidated.consolidated = true;
+    const std::pair<const char*, gentest::RunSetup> runs[] = {
+        {"201001", gentest::month({}, year, 3)}, {"201002", chamber}, {"consolidado", consolidated}};
+    for (const auto& [name, setup] : runs) {
+        SCOPED_TRACE(name);
+        const auto dm = run.run(setup, kEntityTransferFamily);
+        EXPECT_TRUE(dm->ledger().familiesNotAccounted().isEmpty());
+        EXPECT_TRUE(ledgerRows(*dm).isEmpty()) << ledgerRows(*dm).join(u'\n').toStdString();
+        // The seeded transfers of an entity without unit are refused with
+        // their amounts, so the unit's files are not sent.
+        EXPECT_EQ(run.stateOf(*dm, QStringLiteral("TransfRecebida.txt")), TStatusArquivo::stDadosIncorretos);
+    }
+}
+
 } // namespace

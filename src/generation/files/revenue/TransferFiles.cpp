@@ -11,7 +11,6 @@
 #include "generation/files/MissingRegisters.h"
 #include "generation/files/revenue/RevenueRules.h"
 #include "platform/db/Query.h"
-#include "platform/services/Errors.h"
 
 using namespace Fields;
 
@@ -35,15 +34,15 @@ SELECT IIF(O.CODAUDESP > 0, O.CODAUDESP, NULL) AS ENT_TRANSF,
        MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
        MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
        {SEM_UNIDADE_GESTORA},
-       SUM(ROUND(T.VALOR, 2)) AS VALOR
+       SUM(ROUND(T.VALOR, 2)) AS VALOR,
+       LIST(T.PK_TRANSFENTIDADE) AS LEDGER_KEYS
   FROM TRANSFENTIDADE T
  LEFT JOIN {REGISTRO:TABEMPRESA} O ON O.EMPRESA = T.ENTIDADEORIGEM
  LEFT JOIN {REGISTRO:TABEMPRESA} D ON D.EMPRESA = T.ENTIDADEDESTINO
   LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = T.CONTADESTINO AND DT.CONTAD = T.CONTADDESTINO
   LEFT JOIN DESCON C ON C.CONTA = T.CONTADESTINO
   LEFT JOIN {REGISTRO:CADFUNDO} F ON F.FUNDO = C.FUNDO
- WHERE (D.CODAUDESP = :UNIDADE OR ({DESTINO_SEM_UNIDADE} AND O.CODAUDESP IS DISTINCT FROM :UNIDADE))
-   AND {OUTRA_UNIDADE}
+ WHERE {TRANSFERENCIA_DA_UNIDADE:D,O}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE)
  GROUP BY ENT_TRANSF, TIPO, T.CONTADESTINO, C.BANCO, C.AGENCIA, TIPOCONTA, CGCEMP, CGCFDO,{DATA_NO_GRUPO}
           CONTADETALHE)SQL";
@@ -59,15 +58,15 @@ SELECT IIF(D.CODAUDESP > 0, D.CODAUDESP, NULL) AS ENT_BENEF,
        MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
        MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
        {SEM_UNIDADE_GESTORA},
-       SUM(ROUND(T.VALOR, 2)) AS VALOR
+       SUM(ROUND(T.VALOR, 2)) AS VALOR,
+       LIST(T.PK_TRANSFENTIDADE) AS LEDGER_KEYS
   FROM TRANSFENTIDADE T
  LEFT JOIN {REGISTRO:TABEMPRESA} O ON O.EMPRESA = T.ENTIDADEORIGEM
  LEFT JOIN {REGISTRO:TABEMPRESA} D ON D.EMPRESA = T.ENTIDADEDESTINO
   LEFT JOIN DESCON_DETALHE DT ON DT.CONTA = T.CONTAORIGEM AND DT.CONTAD = T.CONTADORIGEM
   LEFT JOIN DESCON C ON C.CONTA = T.CONTAORIGEM
   LEFT JOIN {REGISTRO:CADFUNDO} F ON F.FUNDO = C.FUNDO
- WHERE (O.CODAUDESP = :UNIDADE OR ({ORIGEM_SEM_UNIDADE} AND D.CODAUDESP IS DISTINCT FROM :UNIDADE))
-   AND {OUTRA_UNIDADE}
+ WHERE {TRANSFERENCIA_DA_UNIDADE:O,D}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE)
  GROUP BY ENT_BENEF, TIPO, T.CONTAORIGEM, C.BANCO, C.AGENCIA, TIPOCONTA, CGCEMP, CGCFDO,{DATA_NO_GRUPO}
           CONTADETALHE)SQL";
@@ -84,12 +83,11 @@ SELECT IIF(D.CODAUDESP > 0, D.CODAUDESP, NULL) AS ENT_BENEF,
 // (a transfer received from an entity without a unit is no grant of the
 // receiving unit). When the other side is the one without a unit, the
 // record would name unit 000000, which matches nothing at the court.
-// {OUTRA_UNIDADE}: the other side's unit differs from the own, or either
-// is unknown. A unit of zero is no unit ({ORIGEM_SEM_UNIDADE},
-// {DESTINO_SEM_UNIDADE}: NULL or not above zero), as the frame reads the
-// run's own entities: read as a unit, an entity's transfers of unit 0 were
-// in no unit's run, and the run of the entity's own unit, refused for it,
-// named none of their money.
+// Which transfers are the run unit's on a side is one rule, which the
+// run's ledger reads too ({TRANSFERENCIA_DA_UNIDADE:own,other}). A unit of
+// zero is no unit, as the frame reads the run's own entities: read as a
+// unit, an entity's transfers of unit 0 were in no unit's run, and the run
+// of the entity's own unit, refused for it, named none of their money.
 
 // 2020 to 2023, per other unit and type. The record names no bank account,
 // so a transfer is written whether or not its account is registered (a join
@@ -100,12 +98,12 @@ SELECT IIF(O.CODAUDESP > 0, O.CODAUDESP, NULL) AS ENT_TRANSF,
        MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
        MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
        {SEM_UNIDADE_GESTORA},
-       SUM(ROUND(T.VALOR, 2)) AS VALOR
+       SUM(ROUND(T.VALOR, 2)) AS VALOR,
+       LIST(T.PK_TRANSFENTIDADE) AS LEDGER_KEYS
   FROM TRANSFENTIDADE T
  LEFT JOIN {REGISTRO:TABEMPRESA} O ON O.EMPRESA = T.ENTIDADEORIGEM
  LEFT JOIN {REGISTRO:TABEMPRESA} D ON D.EMPRESA = T.ENTIDADEDESTINO
- WHERE (D.CODAUDESP = :UNIDADE OR ({DESTINO_SEM_UNIDADE} AND O.CODAUDESP IS DISTINCT FROM :UNIDADE))
-   AND {OUTRA_UNIDADE}
+ WHERE {TRANSFERENCIA_DA_UNIDADE:D,O}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE)
  GROUP BY ENT_TRANSF, TIPO)SQL";
 
@@ -115,21 +113,14 @@ SELECT IIF(D.CODAUDESP > 0, D.CODAUDESP, NULL) AS ENT_BENEF,
        MIN(IIF(O.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEORIGEM AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_ORIGEM,
        MIN(IIF(D.EMPRESA IS NULL, COALESCE(CAST(T.ENTIDADEDESTINO AS VARCHAR(20)), ''), NULL)) AS SEM_ENTIDADE_DESTINO,
        {SEM_UNIDADE_GESTORA},
-       SUM(ROUND(T.VALOR, 2)) AS VALOR
+       SUM(ROUND(T.VALOR, 2)) AS VALOR,
+       LIST(T.PK_TRANSFENTIDADE) AS LEDGER_KEYS
   FROM TRANSFENTIDADE T
  LEFT JOIN {REGISTRO:TABEMPRESA} O ON O.EMPRESA = T.ENTIDADEORIGEM
  LEFT JOIN {REGISTRO:TABEMPRESA} D ON D.EMPRESA = T.ENTIDADEDESTINO
- WHERE (O.CODAUDESP = :UNIDADE OR ({ORIGEM_SEM_UNIDADE} AND D.CODAUDESP IS DISTINCT FROM :UNIDADE))
-   AND {OUTRA_UNIDADE}
+ WHERE {TRANSFERENCIA_DA_UNIDADE:O,D}
    AND (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE)
  GROUP BY ENT_BENEF, TIPO)SQL";
-
-// The entity X (TABEMPRESA) gives no court unit: NULL, or zero (a unit
-// not above zero is none), or its row is missing (every column NULL).
-QString unitNotGiven(const QString& alias)
-{
-    return QStringLiteral("(%1.CODAUDESP IS NULL OR %1.CODAUDESP <= 0)").arg(alias);
-}
 
 enum class Shape {
     PerDay,       // 2026: with the bank account and the day (75)
@@ -193,14 +184,17 @@ public:
     }
     static std::vector<int> years() { return kEditions.years(); }
     // Each row is the total of the transfers with one entity of a kind (on
-    // one account and day), made distinct from the transfers.
+    // one account and day), made distinct from the transfers, whose keys
+    // it lists (LEDGER_KEYS) for the run's ledger.
     HostRows hostRows() const override
     {
         return {"TRANSFENTIDADE",
                 {m_side == Side::Received ? QStringLiteral("ENT_TRANSF") : QStringLiteral("ENT_BENEF"),
                  QStringLiteral("TIPO")},
                 {},
-                true};
+                true,
+                {},
+                QStringLiteral("LEDGER_KEYS")};
     }
 
     const RecordLayout& record() const override { return recordOf(m_side, m_shape); }
@@ -216,22 +210,7 @@ public:
             s.fill(QStringLiteral("DATA"), perDay ? QStringLiteral("\n       CAST(T.DTLAN AS DATE) AS DTLAN,") : QString());
             s.fill(QStringLiteral("DATA_NO_GRUPO"), perDay ? QStringLiteral(" DTLAN,") : QString());
         }
-        // The court unit typed for the run, as a number: it never becomes
-        // part of the statement.
-        bool ok = false;
-        const qint64 unit = run().wUnidadeGestora.trimmed().toLongLong(&ok);
-        if (!ok)
-            throw AppError(QStringLiteral("Unidade Gestora \"%1\" Inválida!\rInforme o código do SAGRES, somente números.")
-                               .arg(run().wUnidadeGestora));
-        s.bind(QStringLiteral("UNIDADE"), DbValue(unit));
-        // The own side's unit not given: the received transfers' destination,
-        // the granted ones' origin.
-        if (received)
-            s.fill(QStringLiteral("DESTINO_SEM_UNIDADE"), unitNotGiven(QStringLiteral("D")));
-        else
-            s.fill(QStringLiteral("ORIGEM_SEM_UNIDADE"), unitNotGiven(QStringLiteral("O")));
-        s.fill(QStringLiteral("OUTRA_UNIDADE"), QStringLiteral("(%1 OR %2 OR O.CODAUDESP <> D.CODAUDESP)")
-                                                    .arg(unitNotGiven(QStringLiteral("O")), unitNotGiven(QStringLiteral("D"))));
+        s.bindCourtUnit(run());
         s.fill(QStringLiteral("SEM_UNIDADE_GESTORA"), QStringLiteral("MIN(%1) AS ORIGEM_SEM_UNIDADE_GESTORA, MIN(%2) AS DESTINO_SEM_UNIDADE_GESTORA")
                                                   .arg(MissingRegisters::sql::entityWithoutCourtUnit(QStringLiteral("O")),
                                                        MissingRegisters::sql::entityWithoutCourtUnit(QStringLiteral("D"))));
