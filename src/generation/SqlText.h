@@ -307,13 +307,13 @@ struct SqlText {
 //    unit (the origin of a grant, the destination of a receipt) and D the
 //    other (TABEMPRESA rows), is one the run's unit makes on side O with
 //    another unit: O is of the unit, or gives none (NULL, not above zero,
-//    or missing: the unit it belongs to cannot be told, so it is kept in
-//    every run but the one of D's unit, and refused), and the two sides are
-//    not of one unit (either gives none, or they differ). A transfer within
-//    one unit is in none of its files. Every transfer of a run's unit is on
-//    one side of it, the other side's entity being the run's or not: the
-//    court unit selects, whatever entities the run groups. The text binds
-//    :UNIDADE (bindCourtUnit).
+//    or missing: the unit it belongs to cannot be told, so the transfer is
+//    kept on side O in every run but that of D's unit, where it is D's
+//    side's, and refused), and the two sides are not of one unit (either
+//    gives none, or they differ). A transfer within one unit is in none of
+//    its files. The court unit selects, whatever entities the run groups: a
+//    transfer with an entity outside the run's is still its side's. The
+//    text binds :UNIDADE (bindCourtUnit).
 QString mark(const QString& column);
 QString givenCode(const QString& column);
 QString ordinaryAppropriation(const QString& alias);
