@@ -42,6 +42,7 @@ class PagamentosRestosFile : public CarryOverFile<PagamentosEdition> {
 public:
     // Each row is a share of a commitment's payments (its split rows of one
     // record, by the first of them): two commitments' never add up.
+    // LEDGER_KEYS lists every split row the record adds up.
     HostRows hostRows() const override
     {
         return {"RATEIO_PAGAMENTO", {"EMPRESA", "PKEMP_PAGO"}, {"ITEM_RATEIO"}, false, {}, "LEDGER_KEYS"};

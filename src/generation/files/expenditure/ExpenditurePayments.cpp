@@ -381,7 +381,8 @@ class EstornoPagamentoFile : public TableCourtFile<EstornoPagamentoEdition> {
 public:
     static std::vector<int> years() { return kEstornosPagamento.years(); }
     // Each row is a share of a payment reversal (its split rows of one day, by
-    // the first of them) of a commitment's liquidation.
+    // the first of them) of a commitment's liquidation; LEDGER_KEYS lists
+    // every split row the record adds up.
     HostRows hostRows() const override
     {
         return {"RATEIO_PAGAMENTO", {"EMPRESA", "PKEMP_LANCADO", "NUMSUB"}, {"ITEM_RATEIO"}, false, {}, "LEDGER_KEYS"};
