@@ -81,8 +81,9 @@ WHERE (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE) AND T.VALOR <> 0 {ENT
 // a commitment of an earlier exercise on a budget or carried-over
 // appropriation, and of a commitment missing (its files name it). A
 // discount share paid from the cash is no payment of a commitment carried
-// over (the retentions send its money); one of the exercise's payments is a
-// part of its payment's total, which the payment's last record carries.
+// over (their payments file reads it as none), while a discount of a
+// payment of the exercise is a part of its payment's total, which the
+// payment's last record carries.
 const char* const kLedgerPayments = R"SQL(
 SELECT A.ITEM, A.VALOR AS AMOUNT, C.EMPRESA,
        COALESCE(TRIM(B.NEMPG), TRIM(A.NEMPG), CAST(A.PKEMP AS VARCHAR(20))) || '/'
