@@ -1546,8 +1546,12 @@ int run(QCoreApplication& app)
                           RunLedger::statementOf(family, *dm));
         }
         clock.restart();
+        if (counter)
+            counter->start();
         dm->ledger().settle(*dm, ran, available);
         std::printf("%-40s %9s %12.1f\n", "conferência dos movimentos lidos", "", clock.nsecsElapsed() / 1e6);
+        if (counter)
+            std::printf("%-40s leituras: conferência %lld\n", "", counter->stop());
         if (!dm->ledger().familiesNotAccounted().isEmpty())
             std::printf("%-40s %s\n", "famílias não conferidas",
                         qPrintable(dm->ledger().familiesNotAccounted().join(QStringLiteral(", "))));

@@ -92,6 +92,30 @@ WHERE (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE) AND T.VALOR <> 0
   AND ({TRANSFERENCIA_DA_UNIDADE:O,D} OR {TRANSFERENCIA_DA_UNIDADE:D,O})
 )SQL";
 
+// The payment shares of the period (a reversal stored as a negative share)
+// that the payments of the exercise, of the commitments carried over and
+// their reversals send: a share of a budget commitment of the exercise, of
+// a commitment of an earlier exercise on a budget or carried-over
+// appropriation, and of a commitment missing (its files name it). A
+// discount share paid from the cash is no payment of a commitment carried
+// over (their payments file reads it as none), while a discount of a
+// payment of the exercise is a part of its payment's total, which the
+// payment's last record carries.
+const char* const kLedgerPayments = R"SQL(
+SELECT A.ITEM, A.VALOR AS AMOUNT, C.EMPRESA,
+       COALESCE(TRIM(B.NEMPG), TRIM(A.NEMPG), CAST(A.PKEMP AS VARCHAR(20))) || '/'
+       || COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), '-') AS IDENT
+FROM RATEIO_PAGAMENTO A
+LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
+LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
+LEFT JOIN DESCON D ON D.CONTA = A.CONTA
+WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE) AND A.VALOR <> 0 {ENTIDADES}
+  AND (({DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C})
+    OR ((({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C}) OR {DOTACAO_ORDINARIA:C}) AND {EMPENHO_ANTERIOR:B,C}
+        AND NOT (A.VALOR > 0 AND {CONTA_CAIXA:D} AND {MARCA:A.CHEQN} = 'DESCONTO'))
+    OR B.PKEMP IS NULL)
+)SQL";
+
 QString keyText(const DbValue& v)
 {
     return v.isNull() ? QStringLiteral("\x01") : v.asString().trimmed();
@@ -115,6 +139,10 @@ const std::vector<RunLedger::Family>& RunLedger::families()
         {"TRANSFERÊNCIAS ENTRE ENTIDADES", "TRANSFENTIDADE", {QStringLiteral("PK_TRANSFENTIDADE")},
          {QStringLiteral("GerarTransfConcedida"), QStringLiteral("GerarTransfRecebida")}, kLedgerEntityTransfers,
          nullptr, nullptr, nullptr, "TRANSFERENCIA ENTRE ENTIDADES"},
+        {"PAGAMENTOS E SEUS ESTORNOS", "RATEIO_PAGAMENTO", {QStringLiteral("ITEM")},
+         {QStringLiteral("GerarPagamentos"), QStringLiteral("GerarEstornoPagamento"),
+          QStringLiteral("GerarPagamentosRestos"), QStringLiteral("GerarEstornoPagamentoRestos")},
+         kLedgerPayments, nullptr, "C", "FICHA", "PAGAMENTO"},
     };
     return all;
 }

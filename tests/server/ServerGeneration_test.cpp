@@ -127,10 +127,11 @@ TEST_F(GenerationOnServer, AMonthRunsBesideAnotherWorkstationsPendingChanges)
         return dataFiles(out);
     };
 
-    // The carried-over files of the two families are not ticked: the run
+    // The carried-over files of the three families are not ticked: the run
     // says it could not account for those families' movements.
-    const QString success = QStringLiteral("Arquivos Gerados Com Sucesso!")
-                            + gentest::notAccountedNote(QStringLiteral("LIQUIDAÇÕES, EMPENHOS E ANULAÇÕES"));
+    const QString success =
+        QStringLiteral("Arquivos Gerados Com Sucesso!")
+        + gentest::notAccountedNote(QStringLiteral("LIQUIDAÇÕES, EMPENHOS E ANULAÇÕES, PAGAMENTOS E SEUS ESTORNOS"));
     const Files committed = run();
     ASSERT_EQ(msgs->texts(), QStringList{success});
     ASSERT_EQ(committed.size(), 8u);

@@ -50,17 +50,25 @@ QStringList ledgerRows(GeneratorDataModule& dm)
 }
 
 // A writer as a condition of its record source would make it: the real
-// writer, but the rows `drop` picks are left out without a word.
+// writer, but the rows `drop` picks are left out without a word, and its
+// record source changed by `narrow` where given (a host row a grouped row
+// adds up left out of it).
 class DroppingWriter : public CourtFileWriter {
 public:
     DroppingWriter(GeneratorDataModule& dm, std::unique_ptr<CourtFileWriter> inner,
-                   std::function<bool(const Query&)> drop)
-        : CourtFileWriter(dm, edition()), m_inner(std::move(inner)), m_drop(std::move(drop))
+                   std::function<bool(const Query&)> drop, std::function<void(SqlText&)> narrow = {})
+        : CourtFileWriter(dm, edition()), m_inner(std::move(inner)), m_drop(std::move(drop)), m_narrow(std::move(narrow))
     {
     }
     WriterFile frame() const override { return m_inner->frame(); }
     const RecordLayout& record() const override { return m_inner->record(); }
-    SqlText recordSource() const override { return m_inner->recordSource(); }
+    SqlText recordSource() const override
+    {
+        SqlText s = m_inner->recordSource();
+        if (m_narrow)
+            m_narrow(s);
+        return s;
+    }
     bool begin() override { return m_inner->begin(); }
     void prepare() override { m_inner->prepare(); }
     void checkRow(const Query& row, RowOutcome& out) override
@@ -83,6 +91,7 @@ private:
     }
     std::unique_ptr<CourtFileWriter> m_inner;
     std::function<bool(const Query&)> m_drop;
+    std::function<void(SqlText&)> m_narrow;
 };
 
 // Puts a writer of the registry in place of another for one layout year,
@@ -103,20 +112,27 @@ private:
     WriterRegistry::Entry m_old;
 };
 
-// The liquidations file of the year, with the rows `drop` picks left out.
-WriterRegistry::Entry droppingLiquidations(int year, std::function<bool(const Query&)> drop)
+// The file of `writer` of the year, with the rows `drop` picks left out
+// (and its record source narrowed by `narrow`).
+WriterRegistry::Entry dropping(int year, const QString& writer, std::function<bool(const Query&)> drop,
+                               std::function<void(SqlText&)> narrow = {})
 {
-    const WriterRegistry::Entry* real = WriterRegistry::instance().entry(year, QStringLiteral("GerarLiquidacao"));
+    const WriterRegistry::Entry* real = WriterRegistry::instance().entry(year, writer);
     WriterRegistry::Entry e;
     const WriterMaker make = real->make;
-    e.make = [make, drop](GeneratorDataModule& dm) -> std::unique_ptr<CourtFileWriter> {
-        return std::make_unique<DroppingWriter>(dm, make(dm), drop);
+    e.make = [make, drop, narrow](GeneratorDataModule& dm) -> std::unique_ptr<CourtFileWriter> {
+        return std::make_unique<DroppingWriter>(dm, make(dm), drop, narrow);
     };
-    e.run = [make, drop](GeneratorDataModule& dm) {
-        DroppingWriter w(dm, make(dm), drop);
-        runCourtFile(dm, QStringLiteral("GerarLiquidacao"), w);
+    e.run = [make, drop, narrow, writer](GeneratorDataModule& dm) {
+        DroppingWriter w(dm, make(dm), drop, narrow);
+        runCourtFile(dm, writer, w);
     };
     return e;
+}
+
+WriterRegistry::Entry droppingLiquidations(int year, std::function<bool(const Query&)> drop)
+{
+    return dropping(year, QStringLiteral("GerarLiquidacao"), std::move(drop));
 }
 
 class LedgerRun {
@@ -168,6 +184,10 @@ private:
     gentest::LabelRecorder m_view;
     int m_runs = 0;
 };
+
+const std::set<QString> kPaymentFamily{QStringLiteral("GerarPagamentos"), QStringLiteral("GerarEstornoPagamento"),
+                                       QStringLiteral("GerarPagamentosRestos"),
+                                       QStringLiteral("GerarEstornoPagamentoRestos")};
 
 const std::set<QString> kLiquidationFamily{QStringLiteral("GerarLiquidacao"), QStringLiteral("GerarEstornoLiquidacao"),
                                            QStringLiteral("GerarLiquidacaoRestos"),
@@ -307,6 +327,54 @@ TEST(RunLedger, RowsAlikeInTextAreKnownByTheirKeys)
         EXPECT_TRUE(r.contains(QStringLiteral("(DESSUB %1/").arg(twin))) << r.toStdString();
 }
 
+// Two payment shares of one payment, day, account and cheque are one
+// record of the payments file, its list of host rows naming both: each is
+// accounted for. When the record source leaves one of them out (a
+// condition that drops it), the record is written with the other and the
+// one left out alone is named, with its key and amount.
+TEST(RunLedger, EachShareARecordAddsUpIsAccountedFor)
+{
+    const int year = 2026;
+    LedgerRun run(year);
+    Connection& host = run.fx().host();
+    const DbValue item = host.scalar(QStringLiteral(
+        "SELECT FIRST 1 A.ITEM FROM RATEIO_PAGAMENTO A JOIN DESPES D ON D.PKEMP = A.PKEMP"
+        " JOIN DESDIS B ON B.FICHA = D.FICHA JOIN DESCON K ON K.CONTA = A.CONTA"
+        " WHERE A.DTLAN >= '2026-03-01' AND A.DTLAN < '2026-04-01' AND A.VALOR > 0 AND B.EXTRA = 'N'"
+        " AND D.DATAE >= '2026-01-01' AND B.EMPRESA = 1 AND COALESCE(TRIM(A.CHEQN), '') <> 'DESCONTO'"
+        " ORDER BY A.ITEM"));
+    ASSERT_FALSE(item.isNull());
+    const QString twin = host.scalar(QStringLiteral("SELECT MAX(ITEM) + 1 FROM RATEIO_PAGAMENTO")).asString().trimmed();
+    copyRow(host, QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ITEM = %1").arg(item.asString()),
+            QStringLiteral("ITEM"), twin);
+    const Decimal valor =
+        host.scalar(QStringLiteral("SELECT VALOR FROM RATEIO_PAGAMENTO WHERE ITEM = %1").arg(twin)).asDecimal();
+    {
+        const auto dm = run.run(gentest::month({}, year, 3), kPaymentFamily);
+        const QStringList rows = ledgerRows(*dm);
+        EXPECT_TRUE(rows.isEmpty()) << rows.join(u'\n').toStdString();
+        EXPECT_EQ(run.stateOf(*dm, QStringLiteral("Pagamentos.txt")), TStatusArquivo::stGeradoComSucesso);
+    }
+    SwappedWriter swap(year, QStringLiteral("GerarPagamentos"),
+                       dropping(year, QStringLiteral("GerarPagamentos"), [](const Query&) { return false; },
+                                [twin](SqlText& s) {
+                                    const QString from = QStringLiteral("WHERE (A.DTLAN >= :DATAINICIAL");
+                                    ASSERT_EQ(s.sql.count(from), 1);
+                                    s.sql.replace(from, QStringLiteral("WHERE A.ITEM <> %1 AND (A.DTLAN >= :DATAINICIAL").arg(twin));
+                                }));
+    const auto dm = run.run(gentest::month({}, year, 3), kPaymentFamily);
+    const std::vector<ErrorLogRow> named = ledgerErrors(*dm);
+    ASSERT_EQ(named.size(), 1u) << ledgerRows(*dm).join(u'\n').toStdString();
+    EXPECT_TRUE(named.front().erro.contains(QStringLiteral("(RATEIO_PAGAMENTO %1)").arg(twin))) << named.front().erro.toStdString();
+    EXPECT_EQ(named.front().valor, valor);
+    EXPECT_TRUE(named.front().solucao.contains(QStringLiteral("Pagamentos.txt"))) << named.front().solucao.toStdString();
+    for (const QString& f : {QStringLiteral("Pagamentos.txt"), QStringLiteral("EstornoPagamento.txt"),
+                             QStringLiteral("PagamentosRestos.txt"), QStringLiteral("EstornoPagamentoRestos.txt")}) {
+        SCOPED_TRACE(f.toStdString());
+        EXPECT_EQ(run.stateOf(*dm, f), TStatusArquivo::stDadosIncorretos);
+    }
+}
+
 // A row sent by two files of its family is named once, with the two files:
 // here the carried-over liquidations' file made to send the exercise's
 // (whose own liquidations carried over then reach no file, and are named
@@ -348,7 +416,7 @@ TEST(RunLedger, AFamilyTickedInPartIsSaid)
     const auto part = run.run(gentest::month({}, year, 3), {QStringLiteral("GerarLiquidacao")});
     EXPECT_EQ(part->ledger().familiesNotAccounted(), QStringList{QStringLiteral("LIQUIDAÇÕES")});
     EXPECT_TRUE(ledgerRows(*part).isEmpty());
-    const auto none = run.run(gentest::month({}, year, 3), {QStringLiteral("GerarPagamentos")});
+    const auto none = run.run(gentest::month({}, year, 3), {QStringLiteral("GerarRelacionamentoEmpenhoLicitacao")});
     EXPECT_EQ(none->ledger().familiesNotAccounted(), QStringList{});
     const auto whole = run.run(gentest::month({}, year, 3), kLiquidationFamily);
     EXPECT_EQ(whole->ledger().familiesNotAccounted(), QStringList{});

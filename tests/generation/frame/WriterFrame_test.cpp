@@ -1271,7 +1271,9 @@ public:
     {
     }
     const RecordLayout& record() const override { return m_layout; }
-    HostRows hostRows() const override { return {"RDB$DATABASE", {"COD"}}; }
+    // Run as the payments' file, it names its rows' key as every file of
+    // a family the run's ledger accounts for does.
+    HostRows hostRows() const override { return {"RDB$DATABASE", {"COD"}, {}, false, {"COD"}}; }
     SqlText recordSource() const override
     {
         return SqlText(R"SQL(

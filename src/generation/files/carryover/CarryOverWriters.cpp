@@ -42,7 +42,11 @@ class PagamentosRestosFile : public CarryOverFile<PagamentosEdition> {
 public:
     // Each row is a share of a commitment's payments (its split rows of one
     // record, by the first of them): two commitments' never add up.
-    HostRows hostRows() const override { return {"RATEIO_PAGAMENTO", {"EMPRESA", "PKEMP_PAGO"}, {"ITEM_RATEIO"}}; }
+    // LEDGER_KEYS lists every split row the record adds up.
+    HostRows hostRows() const override
+    {
+        return {"RATEIO_PAGAMENTO", {"EMPRESA", "PKEMP_PAGO"}, {"ITEM_RATEIO"}, false, {}, "LEDGER_KEYS"};
+    }
     static const YearTable<PagamentosEdition>& editions()
     {
         // The payment's fields up to the zeros of the layouts, keyed by
@@ -167,7 +171,7 @@ private:
 class EstornoPagamentoRestosFile : public CarryOverFile<CarryOverEdition> {
 public:
     // Each row is a split row of a commitment's payment reversals.
-    HostRows hostRows() const override { return {"RATEIO_PAGAMENTO", {"EMPRESA", "PKEMP_LANCADO"}, {"ITEM"}}; }
+    HostRows hostRows() const override { return {"RATEIO_PAGAMENTO", {"EMPRESA", "PKEMP_LANCADO"}, {"ITEM"}, false, {"ITEM"}}; }
     static const YearTable<CarryOverEdition>& editions()
     {
         // 2020 and 2021: the exercise of the run, the share's number, the

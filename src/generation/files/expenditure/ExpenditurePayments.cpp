@@ -132,7 +132,13 @@ public:
     // Each row is a share of a payment (the split rows of one day, account
     // and cheque, by the first of them) of a commitment's liquidation: the
     // cheques of one payment add up, two commitments' payments never.
-    HostRows hostRows() const override { return {"RATEIO_PAGAMENTO", {"EMPRESA", "PKEMP", "NUMSUB"}, {"ITEM_RATEIO"}}; }
+    // LEDGER_KEYS lists the split rows whose money the record carries: its
+    // own positive ones, and on the payment's last record the discounts
+    // its total counts that make no record of their own.
+    HostRows hostRows() const override
+    {
+        return {"RATEIO_PAGAMENTO", {"EMPRESA", "PKEMP", "NUMSUB"}, {"ITEM_RATEIO"}, false, {}, "LEDGER_KEYS"};
+    }
 
     explicit PagamentosFile(GeneratorDataModule& dm)
         : TableCourtFile(dm, kPagamentos.at(dm.year()), "C", "FICHA"), m_shares(dm.host(), dm.vars(), "N", "CONTA_DEBITADA")
@@ -375,8 +381,12 @@ class EstornoPagamentoFile : public TableCourtFile<EstornoPagamentoEdition> {
 public:
     static std::vector<int> years() { return kEstornosPagamento.years(); }
     // Each row is a share of a payment reversal (its split rows of one day, by
-    // the first of them) of a commitment's liquidation.
-    HostRows hostRows() const override { return {"RATEIO_PAGAMENTO", {"EMPRESA", "PKEMP_LANCADO", "NUMSUB"}, {"ITEM_RATEIO"}}; }
+    // the first of them) of a commitment's liquidation; LEDGER_KEYS lists
+    // every split row the record adds up.
+    HostRows hostRows() const override
+    {
+        return {"RATEIO_PAGAMENTO", {"EMPRESA", "PKEMP_LANCADO", "NUMSUB"}, {"ITEM_RATEIO"}, false, {}, "LEDGER_KEYS"};
+    }
 
     explicit EstornoPagamentoFile(GeneratorDataModule& dm)
         : TableCourtFile(dm, kEstornosPagamento.at(dm.year()), "C", "FICHA")
@@ -395,6 +405,23 @@ public:
             // The carried-over and extra-budget reversals refuse it too.
             out.share(MissingRegisters::unplacedMovement(row, QStringLiteral("ESTORNO DE PAGAMENTO"),
                                                          row.value(QStringLiteral("PKEMP_LANCADO")), DbValue()));
+            return;
+        }
+        if (row.hasColumn(m_colRepeated) && !row.value(m_colRepeated).isNull()) {
+            // Two commitments the court knows by one key: each reversal
+            // would reach the court as the other's commitment's.
+            const QString empenho = text(row, "NEMPG").trimmed();
+            out.fail(QStringLiteral("ESTORNO DE PAGAMENTO: %1 DE %2").arg(estorno, data),
+                     QStringLiteral("O ESTORNO DE PAGAMENTO %1 DE %2 É DO EMPENHO %3, CUJO NÚMERO, ANO E UNIDADE "
+                                    "ORÇAMENTÁRIA OUTRO EMPENHO DA MESMA UNIDADE GESTORA TAMBÉM TEM (CHAVES %4 E %5 NA "
+                                    "ORIGEM): O TRIBUNAL NÃO OS DISTINGUE; O REGISTRO NÃO FOI GRAVADO")
+                         .arg(estorno, data, empenho, text(row, "PKEMP_LANCADO").trimmed(),
+                              text(row, "EMPENHO_REPETIDO").trimmed()),
+                     QStringLiteral("DÊ A CADA EMPENHO SEU PRÓPRIO NÚMERO, OU EXCLUA O EMPENHO %1 LANÇADO EM "
+                                    "DUPLICIDADE, E GERE OS ARQUIVOS NOVAMENTE.")
+                         .arg(empenho),
+                     valor);
+            out.skip();
             return;
         }
         if (m_edition.namesAnnulledPayment && row.value(QStringLiteral("NUMSUBA")).isNull()) {
@@ -422,6 +449,9 @@ public:
     // A reversal of one key on two days: the record refused keeps its own
     // amount out of the file, and its error row names it.
     void explainRepeatedKey(RepeatedKey& repeated) override { repeated.valor = repeated.recordAmount; }
+
+private:
+    const QString m_colRepeated = QStringLiteral("EMPENHO_REPETIDO");
 };
 
 } // namespace

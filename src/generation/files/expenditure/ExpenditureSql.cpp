@@ -452,7 +452,16 @@ const char* const kPaymentsShape = R"SQL(SELECT Y.*,
    AND (C.EMPRESA + 0 IS NOT DISTINCT FROM Y.EMPRESA)
    AND (C.CODLO || '' IS NOT DISTINCT FROM Y.CODLO_DOT)
 )
-       END AS VALOR_PAGAMENTO
+       END AS VALOR_PAGAMENTO,
+       COALESCE(Y.ITENS_RATEIO, '') || COALESCE(',' || CASE WHEN Y.ULTIMA = 1 AND Y.ESTORNO_POSITIVO = 0 THEN
+(SELECT LIST(CAST(A.ITEM AS VARCHAR(11)))
+ FROM RATEIO_PAGAMENTO A
+ WHERE (A.PKEMP = Y.PKEMP)
+   AND (A.NUMSUB IS NOT DISTINCT FROM Y.NUMSUB)
+   AND (A.DTLAN + 0 >= :DATAINICIAL AND A.DTLAN + 0 < :DIASEGUINTE)
+   AND (A.VALOR > 0) AND {MARCA:A.CHEQN} = 'DESCONTO' AND NOT {ORDEM_DE_ESTORNO:A}
+)
+       END, '') AS LEDGER_KEYS
 FROM (
 SELECT X.*, ROW_NUMBER() OVER {JANELA} AS ORDEM, IIF(LEAD(1) OVER {JANELA} IS NULL, 1, 0) AS ULTIMA
 FROM (
@@ -464,7 +473,7 @@ SELECT EMPRESA, UNIDADE, CODLO_DOT, PKEMP, NEMPG, NUMSUB, DTLAN, BALCO_TCE, CONT
        MAX(SUBCONTA_SEM_CADASTRO) AS SUBCONTA_SEM_CADASTRO, MAX(SEM_VINCULO) AS SEM_VINCULO,
        MAX(SEM_DOTACAO) AS SEM_DOTACAO, MAX(SEM_EMPENHO) AS SEM_EMPENHO, MAX(SEM_LIQUIDACAO) AS SEM_LIQUIDACAO,
        MAX(SEM_UNIDADE) AS SEM_UNIDADE, MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE,
-       MIN(ITEM) AS ITEM_RATEIO
+       MIN(ITEM) AS ITEM_RATEIO, LIST(IIF(VALOR_RATEIO > 0, CAST(ITEM AS VARCHAR(11)), NULL)) AS ITENS_RATEIO
 FROM (
 SELECT C.EMPRESA, {UNIDADE} AS UNIDADE, C.CODLO AS CODLO_DOT, A.PKEMP, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, A.NUMSUB, A.ITEM,
        CAST(A.DTLAN AS DATE) AS DTLAN, E.BALCO_TCE, A.CONTA, DESCON.AGENCIA, DESCON.BANCO,
@@ -597,7 +606,7 @@ SELECT EMPRESA, DTEMP, UNIDADE, NEMPG, NUMSUBA, NUMSUB, DTLAN, PRODU, SUM(ROUND(
        MIN(ORDPG) AS ORDPG, MIN(ORDPG_ANULA) AS ORDPG_ANULA, MAX(SEM_DOTACAO) AS SEM_DOTACAO,
        MAX(SEM_EMPENHO) AS SEM_EMPENHO, MAX(SEM_ORDEM) AS SEM_ORDEM, MAX(SEM_LIQUIDACAO) AS SEM_LIQUIDACAO,
        MAX(SEM_UNIDADE) AS SEM_UNIDADE, MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE,
-       PKEMP_LANCADO, MIN(ITEM) AS ITEM_RATEIO
+       PKEMP_LANCADO, MIN(ITEM) AS ITEM_RATEIO, LIST(CAST(ITEM AS VARCHAR(11))) AS LEDGER_KEYS
 FROM (SELECT C.EMPRESA, B.DATAE AS DTEMP, C.CODLO AS UNIDADE, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, A.NUMSUB, A.ITEM,
              CAST(A.DTLAN AS DATE) AS DTLAN, W.PRODU, {PARCELA_ESTORNADA:A,RATEIO_PAGAMENTO} AS VALOR,
              A.ORDPG, W.ORDPG_ANULA,
@@ -638,37 +647,60 @@ SELECT DISTINCT C.EMPRESA, B.DATAE AS DTEMP, C.CODLO AS UNIDADE, {NUMERO_DO_EMPE
        MAX(IIF(W.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL)) AS SEM_ORDEM,
        MAX(IIF(A.ORDPGSEQ IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL)) AS ESTORNO_SEM_SEQUENCIA,
 {SEM_LIQUIDACAO}       MAX({SEM_UNIDADE:C}) AS SEM_UNIDADE, MAX({DOTACAO_TIPO_INVALIDO:C}) AS DOTACAO_TIPO_INVALIDO,
-       MAX({DOTACAO_SEM_ENTIDADE:C}) AS DOTACAO_SEM_ENTIDADE, A.PKEMP AS PKEMP_LANCADO, MIN(A.ITEM) AS ITEM_RATEIO
+       MAX({DOTACAO_SEM_ENTIDADE:C}) AS DOTACAO_SEM_ENTIDADE, A.PKEMP AS PKEMP_LANCADO, MIN(A.ITEM) AS ITEM_RATEIO,
+       LIST(CAST(A.ITEM AS VARCHAR(11))) AS LEDGER_KEYS{EMPENHO_REPETIDO}
 FROM RATEIO_PAGAMENTO A
 LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
 LEFT JOIN DESFOR D ON D.CODIF = B.CODIF
 LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
 LEFT JOIN DESCON E ON E.CONTA = A.CONTA
-{JUNCAO_VINCULO}LEFT JOIN ORDPAG W ON W.ORDPG = A.ORDPG
+{JUNCAO_VINCULO}{JUNCAO_UNIDADE_GESTORA}LEFT JOIN ORDPAG W ON W.ORDPG = A.ORDPG
 LEFT JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB
 WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
   AND {DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C}
   AND (A.VALOR < 0)
   AND NOT {CONTA_DE_RESTOS:C} {ENTIDADES}
-GROUP BY C.EMPRESA, B.DATAE, C.CODLO, {NUMERO_DO_EMPENHO:A,B}, A.PKEMP, {LIQUIDACAO_GRUPO}, {ITEM}CAST(A.DTLAN AS DATE), W.PRODU, A.ORDPGSEQ
+GROUP BY C.EMPRESA, B.DATAE, C.CODLO, {NUMERO_DO_EMPENHO:A,B}, A.PKEMP, {LIQUIDACAO_GRUPO}, {ITEM}CAST(A.DTLAN AS DATE), W.PRODU, A.ORDPGSEQ{GRUPO_UNIDADE_GESTORA}
 ORDER BY EMPRESA, DTEMP, UNIDADE, NEMPG, NUMSUB, DTLAN, {ITEM}PRODU, ORDPGSEQ
 )SQL";
 
+
+// 2023 to 2025 key a reversal by its own split row, so the reversals of two
+// commitments that the court knows by one key (its unit, year, budget unit
+// and number: a commitment stored twice under its number, or again for
+// another entity of the court unit) write apart, each under that one
+// commitment: the court could not tell whose each is. Each comes with
+// the other commitment's key (EMPENHO_REPETIDO), and the writer refuses
+// both with their amounts, as a key written twice is refused in the years
+// whose record names the liquidation.
+const char* const kRepeatedCommitment = R"SQL(,
+       IIF(MIN(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, {NUMERO_DO_EMPENHO:A,B})
+           = MAX(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, {NUMERO_DO_EMPENHO:A,B}),
+           NULL,
+           IIF(A.PKEMP = MIN(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, {NUMERO_DO_EMPENHO:A,B}),
+               MAX(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, {NUMERO_DO_EMPENHO:A,B}),
+               MIN(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, {NUMERO_DO_EMPENHO:A,B})))
+       AS EMPENHO_REPETIDO)SQL";
+const char* const kCourtUnitJoin = "LEFT JOIN {REGISTRO:TABEMPRESA} U ON U.EMPRESA = C.EMPRESA\n";
 
 // A group of years' payment reversals: the liquidation reversed (NUMSUB),
 // as selected and as grouped; the split row's item, selected and grouped;
 // the appropriation missing, named before the supplier or after the supplier
 // and the account; the bank account's application link missing from its
 // register; the split row without liquidation; the register of the
-// account's link. The records come ordered by every column of the key.
+// account's link; whether the record names its commitment's other rows of
+// one court key. The records come ordered by every column of the key.
 std::string paymentReversalsQuery(const char* liquidation, const char* liquidationGroup, const char* item,
                                   const char* missingFirst, const char* linkMissing, const char* missingAfter,
-                                  const char* liquidationMissing, const char* linkJoin)
+                                  const char* liquidationMissing, const char* linkJoin, bool repeatedCommitment)
 {
     return SqlText(kPaymentReversalsShape)
         .fill({{"LIQUIDACAO", liquidation}, {"LIQUIDACAO_GRUPO", liquidationGroup}, {"ITEM", item},
                {"SEM_DOTACAO_ANTES", missingFirst}, {"SEM_VINCULO", linkMissing}, {"SEM_DOTACAO_DEPOIS", missingAfter},
-               {"SEM_LIQUIDACAO", liquidationMissing}, {"JUNCAO_VINCULO", linkJoin}})
+               {"SEM_LIQUIDACAO", liquidationMissing}, {"JUNCAO_VINCULO", linkJoin},
+               {"EMPENHO_REPETIDO", repeatedCommitment ? kRepeatedCommitment : ""},
+               {"JUNCAO_UNIDADE_GESTORA", repeatedCommitment ? kCourtUnitJoin : ""},
+               {"GRUPO_UNIDADE_GESTORA", repeatedCommitment ? ", U.CODAUDESP" : ""}})
         .sql.toStdString();
 }
 
@@ -683,7 +715,7 @@ const char* paymentReversals2025()
 {
     static const std::string sql =
         paymentReversalsQuery("A.NUMSUB", "A.NUMSUB", "A.ITEM, ", kReversedPaymentWithoutAppropriation, "", "", "",
-                              "");
+                              "", true);
     return sql.c_str();
 }
 
@@ -691,7 +723,7 @@ const char* paymentReversals2022()
 {
     static const std::string sql =
         paymentReversalsQuery("A.NUMSUB", "A.NUMSUB", "", kReversedPaymentWithoutAppropriation, "", "",
-                              kReversedPaymentWithoutLiquidation, "");
+                              kReversedPaymentWithoutLiquidation, "", false);
     return sql.c_str();
 }
 
@@ -702,7 +734,7 @@ const char* paymentReversals2021()
         "       MAX(IIF(E.CONTA IS NOT NULL AND G.VINGRUPO IS NULL, IIF(E.VINGRUPO IS NULL AND E.VINCODIGO IS NULL, '',\n"
         "           COALESCE(E.VINGRUPO, '') || '.' || COALESCE(E.VINCODIGO, '')), NULL)) AS SEM_VINCULO,\n",
         kReversedPaymentWithoutAppropriation, kReversedPaymentWithoutLiquidation,
-        "LEFT JOIN {REGISTRO:VINCODIGO} G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO\n");
+        "LEFT JOIN {REGISTRO:VINCODIGO} G ON E.VINGRUPO = G.VINGRUPO AND E.VINCODIGO = G.VINCODIGO\n", false);
     return sql.c_str();
 }
 
