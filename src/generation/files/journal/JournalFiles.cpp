@@ -20,6 +20,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <optional>
 
 using namespace Fields;
@@ -351,11 +352,6 @@ const char* const kBankJoins = "LEFT JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CO
                                "PRIMEIRO_DETALHE ON PRIMEIRO_DETALHE.CONTA = DESCON.CONTA "
                                "LEFT JOIN DESCON_DETALHE ON DESCON_DETALHE.CONTA = PRIMEIRO_DETALHE.CONTA AND "
                                "DESCON_DETALHE.CONTAD = PRIMEIRO_DETALHE.CONTAD ";
-// Every detail of the account, to find the accounts whose details give a
-// bank entry different keys.
-const char* const kBankJoinsAllDetails = "INNER JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA "
-                                         "INNER JOIN DESCON_DETALHE ON DESCON_DETALHE.CONTA = DESCON.CONTA ";
-
 // The detail key of a type (`chave`: the rules' key, "G") and the joins it
 // reads: the form the rules also give over lookups joined once (their "J"
 // joins and "GJ" key) when they give it, without a lookup per entry.
@@ -557,72 +553,78 @@ SqlText LancamentoContabilFile::recordSource() const
 
 namespace {
 
-// The bank accounts of the period's bank entries (the plan's type 5) whose
-// details give one entry more than one key ({CONTACORRENTE}, with the joins
-// it reads, {JUNCOES}).
-const char* const kBankAccountsOfTwoTypesSql = R"SQL(
-SELECT DISTINCT CONTA
-  FROM (SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.CONTA
-          FROM CONDIA_TCE
-         INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG
-         INNER JOIN {REGISTRO:CONPLA_TCE} CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO
-         {CONTAS_BANCARIAS} {FONTE} {JUNCOES}
-         {CONDICOES}
-           AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(5)')
-         GROUP BY CONDIA_TCE.SEQUENCIA, CONDIA_TCE.CONTA
-        HAVING COUNT(DISTINCT {CONTACORRENTE}) > 1)
- ORDER BY CONTA)SQL";
-
-// The registered bank accounts of the period's bank entries that have no
-// detail.
-const char* const kBankAccountsWithoutDetailSql = R"SQL(
-SELECT DISTINCT DESCON.CONTA
-  FROM CONDIA_TCE
- INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG
- INNER JOIN {REGISTRO:CONPLA_TCE} CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO
- INNER JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA
- {CONDICOES}
-   AND (TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(5)')
-   AND NOT EXISTS(SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = DESCON.CONTA)
- ORDER BY DESCON.CONTA)SQL";
-
-// The period's entry rows whose ledger account is not in the court's plan,
-// summed per entry and account.
-const char* const kEntriesOutsideThePlanSql = R"SQL(
-SELECT CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO,
-       SUM(ROUND(COALESCE(CONDIA_TCE.DEBIT, 0), 2)) AS DEBITO,
-       SUM(ROUND(COALESCE(CONDIA_TCE.CREDI, 0), 2)) AS CREDITO
-  FROM CONDIA_TCE
- INNER JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG
- {CONDICOES}
-   AND NOT EXISTS(SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = CONDIA_TCE.BALCO)
- GROUP BY CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO
- ORDER BY CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.BALCO)SQL";
-
-// The period's journal rows of the run's entities ({ENTIDADES}; a row
-// without entity in every run) that no select of the accounting entries
-// reads, each with its reason (MOTIVO, the order of refuseRowsNotNumbered's
-// reasons). {MES} and {MES_S} leave the closing out of the journal outside
-// December, on the row (A) and on the other rows of its entry (S).
-const char* const kRowsNotNumberedSql = R"SQL(
-SELECT A.SEQUENCIA, A.UG, A.BALCO, A.DEBIT, A.CREDI,
-       CASE WHEN A.UG IS NULL THEN 0 WHEN E.EMPRESA IS NULL THEN 1 WHEN {CONTA_CONTABIL_NAO_INFORMADA:A} THEN 2
-            WHEN A.IE IS NULL THEN 3 ELSE 4 END AS MOTIVO
-  FROM CONDIA_TCE A
-  LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = A.UG
- WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE)
-   AND (A.UG IS NULL OR (1 = 1{ENTIDADES}))
-   AND ((NOT {CONTA_CONTABIL_NAO_INFORMADA:A} AND A.IE IS NOT NULL{MES}
-         AND (E.EMPRESA IS NULL
-              OR ((A.DEBIT IS NULL OR A.CREDI IS NULL)
-                  AND EXISTS(SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = A.BALCO))))
-        OR (({CONTA_CONTABIL_NAO_INFORMADA:A} OR A.IE IS NULL) AND (A.IE IS NULL OR (1 = 1{MES}))
-            AND EXISTS(SELECT 1 FROM CONDIA_TCE S
-                        WHERE S.UG = A.UG AND CAST(S.DATAE AS DATE) = CAST(A.DATAE AS DATE)
-                          AND NOT {CONTA_CONTABIL_NAO_INFORMADA:S} AND S.IE IS NOT NULL{MES_S}
-                          AND S.EVENTO IS NOT DISTINCT FROM A.EVENTO AND S.CHAVE IS NOT DISTINCT FROM A.CHAVE
-                          AND S.ESTORNO IS NOT DISTINCT FROM A.ESTORNO)))
- ORDER BY A.SEQUENCIA)SQL";
+// What the accounting entries cannot hold, in one pass over the period's
+// journal: the journal has no index on its date, so every statement over the
+// period reads the whole table, and a statement per kind of refusal read it
+// four times. The innermost select (J) reads each row of the period once, with its
+// entity (E) and its account's row in the court's plan (the plan's first row
+// of the account, as the union joins it), and says of it:
+//  - NA_EXPORTACAO: the row is the run's to name: of the run's entities
+//    ({ENTIDADES}) or without entity (every run's);
+//  - NUMERADA ({LINHA_LIDA}): the union reads it when its account is in the
+//    plan: numbered, of the run's entities, its entity registered, outside
+//    December not of the closing;
+//  - CHAVES: for a bank row (the plan's type 5) the union reads, how many
+//    keys ({CONTACORRENTE}, with the joins it reads: {FONTE}, {JUNCOES}) its
+//    account's details give it; SEM_DETALHE: its registered account, when
+//    that has no detail.
+// L adds how many rows of the row's entry (entity, day, event, key and
+// reversal mark, null equal to null) the journal writes (DO_LANCAMENTO: a
+// ledger account given, an indicator, outside December not of the closing),
+// over every row of the period, and the reasons: MOTIVO, why no select
+// reads a row of the run or why the net of its entry would lose it (the
+// order of refuseRowsNotNumbered's reasons); FORA_DO_PLANO, a numbered row
+// whose account the plan lacks. The rows refused for any reason come out in
+// the order of SEQUENCIA, with the place of their account among them
+// (ORDEM_DA_CONTA) and of their entry and account (ORDEM_NO_LANCAMENTO, in
+// the database's own order and equality of the texts), and the sums of the
+// rows outside the plan of their entry and account (DEBITO, CREDITO).
+const char* const kRefusalsSql = R"SQL(
+SELECT R.SEQUENCIA, R.UG, R.BALCO, R.DEBIT, R.CREDI, R.SEQ_SAGRES, R.CONTA, R.CHAVES, R.SEM_DETALHE,
+       R.MOTIVO, R.FORA_DO_PLANO,
+       DENSE_RANK() OVER (ORDER BY R.CONTA) AS ORDEM_DA_CONTA,
+       DENSE_RANK() OVER (ORDER BY R.SEQ_SAGRES, R.BALCO) AS ORDEM_NO_LANCAMENTO,
+       SUM(IIF(R.FORA_DO_PLANO = 1, ROUND(COALESCE(R.DEBIT, 0), 2), NULL))
+           OVER (PARTITION BY R.SEQ_SAGRES, R.BALCO) AS DEBITO,
+       SUM(IIF(R.FORA_DO_PLANO = 1, ROUND(COALESCE(R.CREDI, 0), 2), NULL))
+           OVER (PARTITION BY R.SEQ_SAGRES, R.BALCO) AS CREDITO
+  FROM (SELECT L.*,
+               CASE WHEN L.NA_EXPORTACAO = 1
+                         AND ((NOT {CONTA_CONTABIL_NAO_INFORMADA:L} AND L.IE IS NOT NULL{MES_L}
+                               AND (L.ENTIDADE IS NULL
+                                    OR ((L.DEBIT IS NULL OR L.CREDI IS NULL) AND L.NO_PLANO = 1)))
+                              OR (({CONTA_CONTABIL_NAO_INFORMADA:L} OR L.IE IS NULL) AND (L.IE IS NULL OR (1 = 1{MES_L}))
+                                  AND L.UG IS NOT NULL AND L.DO_LANCAMENTO > 0))
+                    THEN CASE WHEN L.UG IS NULL THEN 0 WHEN L.ENTIDADE IS NULL THEN 1
+                              WHEN {CONTA_CONTABIL_NAO_INFORMADA:L} THEN 2 WHEN L.IE IS NULL THEN 3 ELSE 4 END
+               END AS MOTIVO,
+               IIF(L.NUMERADA = 1 AND L.NO_PLANO = 0, 1, 0) AS FORA_DO_PLANO
+          FROM (SELECT J.*,
+                       COUNT(IIF(NOT {CONTA_CONTABIL_NAO_INFORMADA:J} AND J.IE IS NOT NULL{MES_J}, 1, NULL))
+                           OVER (PARTITION BY J.UG, J.DIA, J.EVENTO, J.CHAVE, J.ESTORNO) AS DO_LANCAMENTO
+                  FROM (SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.UG, CONDIA_TCE.IE, CAST(CONDIA_TCE.DATAE AS DATE) AS DIA,
+                               CONDIA_TCE.EVENTO, CONDIA_TCE.CHAVE, CONDIA_TCE.ESTORNO, CONDIA_TCE.BALCO,
+                               CONDIA_TCE.DEBIT, CONDIA_TCE.CREDI, CONDIA_TCE.SEQ_SAGRES, CONDIA_TCE.CONTA,
+                               E.EMPRESA AS ENTIDADE, IIF(CONPLA_TCE.BALCO IS NULL, 0, 1) AS NO_PLANO,
+                               IIF(CONDIA_TCE.UG IS NULL OR (1 = 1{ENTIDADES}), 1, 0) AS NA_EXPORTACAO,
+                               IIF({LINHA_LIDA}, 1, 0) AS NUMERADA,
+                               CASE WHEN {LINHA_LIDA} AND TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(5)'
+                                    THEN (SELECT COUNT(DISTINCT {CONTACORRENTE})
+                                            FROM DESCON
+                                           INNER JOIN DESCON_DETALHE ON DESCON_DETALHE.CONTA = DESCON.CONTA
+                                           {FONTE} {JUNCOES}
+                                           WHERE DESCON.CONTA = CONDIA_TCE.CONTA) END AS CHAVES,
+                               CASE WHEN {LINHA_LIDA} AND TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4)) = '(5)'
+                                    THEN (SELECT FIRST 1 D.CONTA FROM DESCON D
+                                           WHERE D.CONTA = CONDIA_TCE.CONTA
+                                             AND NOT EXISTS(SELECT 1 FROM DESCON_DETALHE X WHERE X.CONTA = D.CONTA))
+                               END AS SEM_DETALHE
+                          FROM CONDIA_TCE
+                          LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = CONDIA_TCE.UG
+                          LEFT JOIN {REGISTRO:CONPLA_TCE} CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO
+                         WHERE CONDIA_TCE.DATAE >= :DATAINICIAL AND CONDIA_TCE.DATAE < :DIASEGUINTE) J) L) R
+ WHERE R.MOTIVO IS NOT NULL OR R.FORA_DO_PLANO = 1 OR R.CHAVES > 1 OR R.SEM_DETALHE IS NOT NULL
+ ORDER BY R.SEQUENCIA)SQL";
 
 } // namespace
 
@@ -632,68 +634,89 @@ void LancamentoContabilFile::logRefusals()
     // can give: the account's details give an entry two keys (two account
     // types; the entry is written once, with the first detail's), or the
     // account has no detail at all (the entry is written with type 1). Each
-    // account is logged once. An entry whose account is not registered has
-    // no key, and checkRow logs it.
+    // account is logged once, in the order of the accounts. An entry whose
+    // account is not registered has no key, and checkRow logs it.
     IPCASP* rules = planRulesOf(dm());
     QVariant chave;
     rules->GetContaCorrente(5, QStringLiteral("G"), chave);
     QString joins;
     const QString key = detailKey(rules, 5, chave, joins);
-    struct Refusal {
-        SqlText query;
-        QString erro;
-        QString solucao;
+    SqlText refusals(kRefusalsSql);
+    const QString entities = journalEntityCondition(QStringLiteral("CONDIA_TCE"), run(), refusals.params);
+    refusals.fill({
+        {"LINHA_LIDA", QStringLiteral("CONDIA_TCE.SEQ_SAGRES IS NOT NULL") + monthCondition(run(), QStringLiteral("CONDIA_TCE"))
+                           + QStringLiteral(" AND E.EMPRESA IS NOT NULL") + entities},
+        {"ENTIDADES", entities},
+        {"CONTACORRENTE", key},
+        {"FONTE", QString::fromUtf8(kFundJoin)},
+        {"JUNCOES", joins},
+        {"MES_L", monthCondition(run(), QStringLiteral("L"))},
+        {"MES_J", monthCondition(run(), QStringLiteral("J"))},
+    });
+    refusals.bindPeriod(run());
+
+    std::map<qint64, QString> twoTypes;   // by the account's place
+    std::map<qint64, QString> noDetail;
+    struct Unplanned {
+        QString seqSagres;
+        QString balco;
+        DbValue debito;
+        DbValue credito;
     };
-    Refusal twoTypes{SqlText(kBankAccountsOfTwoTypesSql),
-                     QStringLiteral("A CONTA BANCÁRIA %1 TEM DETALHAMENTOS DE TIPOS DE CONTA DIFERENTES: OS SEUS "
-                                    "LANÇAMENTOS NÃO PODEM SER DADOS A UM SÓ TIPO"),
-                     QStringLiteral("INFORME A MESMA CONTA CONTÁBIL (TIPO DE CONTA) NOS DETALHAMENTOS DA CONTA "
-                                    "BANCÁRIA")};
-    twoTypes.query.fill(QStringLiteral("CONTAS_BANCARIAS"), QString::fromUtf8(kBankJoinsAllDetails));
-    twoTypes.query.fill(QStringLiteral("FONTE"), QString::fromUtf8(kFundJoin));
-    twoTypes.query.fill(QStringLiteral("JUNCOES"), joins);
-    twoTypes.query.fill(QStringLiteral("CONTACORRENTE"), key);
-    Refusal noDetail{SqlText(kBankAccountsWithoutDetailSql),
-                     QStringLiteral("A CONTA BANCÁRIA %1 NÃO TEM DETALHAMENTO: O TIPO DE CONTA DOS SEUS "
-                                    "LANÇAMENTOS NÃO PODE SER DADO"),
-                     QStringLiteral("INFORME O DETALHAMENTO DA CONTA BANCÁRIA, COM A SUA CONTA CONTÁBIL (TIPO DE "
-                                    "CONTA)")};
-    for (Refusal* r : {&twoTypes, &noDetail}) {
-        r->query.fill(QStringLiteral("CONDICOES"), entryConditions(run(), r->query.params));
-        r->query.bindPeriod(run());
-        Query accounts(host(), withRulePieces(r->query.sql));
-        accounts.setParams(r->query.params);
-        for (accounts.open(); !accounts.eof(); accounts.next()) {
-            const QString conta = accounts.value("CONTA").asString().trimmed();
-            output().logError(1, kTipoLancamento, QStringLiteral("CONTA: ") + conta, r->erro.arg(conta), r->solucao);
-        }
+    std::map<qint64, Unplanned> unplanned;   // by the place of entry and account
+    std::vector<RowNotNumbered> notNumbered; // in the order of SEQUENCIA
+    Query rows(host(), withRulePieces(refusals.sql));
+    rows.setParams(refusals.params);
+    for (rows.open(); !rows.eof(); rows.next()) {
+        const qint64 account = rows.value("ORDEM_DA_CONTA").asInt();
+        if (!rows.value("CHAVES").isNull() && rows.value("CHAVES").asInt() > 1)
+            twoTypes.emplace(account, rows.value("CONTA").asString().trimmed());
+        if (!rows.value("SEM_DETALHE").isNull())
+            noDetail.emplace(account, rows.value("SEM_DETALHE").asString().trimmed());
+        if (rows.value("FORA_DO_PLANO").asInt() == 1)
+            unplanned.emplace(rows.value("ORDEM_NO_LANCAMENTO").asInt(),
+                              Unplanned{rows.value("SEQ_SAGRES").asString(), rows.value("BALCO").asString().trimmed(),
+                                        rows.value("DEBITO"), rows.value("CREDITO")});
+        if (!rows.value("MOTIVO").isNull())
+            notNumbered.push_back({rows.value("SEQUENCIA").asString().trimmed(), rows.value("UG").asString().trimmed(),
+                                   rows.value("BALCO"), rows.value("DEBIT"), rows.value("CREDI"),
+                                   rows.value("MOTIVO").asInt()});
     }
+    rows.close();
+
+    const auto logAccounts = [this](const std::map<qint64, QString>& accounts, const QString& erro,
+                                    const QString& solucao) {
+        for (const auto& [place, conta] : accounts)
+            output().logError(1, kTipoLancamento, QStringLiteral("CONTA: ") + conta, erro.arg(conta), solucao);
+    };
+    logAccounts(twoTypes,
+                QStringLiteral("A CONTA BANCÁRIA %1 TEM DETALHAMENTOS DE TIPOS DE CONTA DIFERENTES: OS SEUS "
+                               "LANÇAMENTOS NÃO PODEM SER DADOS A UM SÓ TIPO"),
+                QStringLiteral("INFORME A MESMA CONTA CONTÁBIL (TIPO DE CONTA) NOS DETALHAMENTOS DA CONTA BANCÁRIA"));
+    logAccounts(noDetail,
+                QStringLiteral("A CONTA BANCÁRIA %1 NÃO TEM DETALHAMENTO: O TIPO DE CONTA DOS SEUS LANÇAMENTOS NÃO "
+                               "PODE SER DADO"),
+                QStringLiteral("INFORME O DETALHAMENTO DA CONTA BANCÁRIA, COM A SUA CONTA CONTÁBIL (TIPO DE CONTA)"));
     // The period's entry rows whose ledger account is not in the court's
     // plan (CONPLA_TCE): every select of the union takes its type from the
     // plan's row, so such a row falls in none and its amount would leave the
-    // file in silence. One error row per entry and account, with its amounts.
-    SqlText unplanned(kEntriesOutsideThePlanSql);
-    unplanned.fill(QStringLiteral("CONDICOES"), entryConditions(run(), unplanned.params));
-    unplanned.bindPeriod(run());
-    Query rows(host(), withRulePieces(unplanned.sql));
-    rows.setParams(unplanned.params);
-    for (rows.open(); !rows.eof(); rows.next()) {
-        const QString balco = rows.value("BALCO").asString().trimmed();
-        const Decimal debito = rows.value("DEBITO").asDecimal();
-        const Decimal credito = rows.value("CREDITO").asDecimal();
+    // file in silence. One error row per entry and account, with its
+    // amounts, in the order of entry and account.
+    for (const auto& [place, u] : unplanned) {
+        const Decimal debito = u.debito.asDecimal();
+        const Decimal credito = u.credito.asDecimal();
         // The amount kept out is the record the entry's rows of the account
         // would have made: their credits less their debits, its sign the
         // side (below zero a debit).
-        output().logError(1, kTipoLancamento,
-                          QStringLiteral("SEQ. SAGRES: %1 CONTA: %2").arg(rows.value("SEQ_SAGRES").asString(), balco),
+        output().logError(1, kTipoLancamento, QStringLiteral("SEQ. SAGRES: %1 CONTA: %2").arg(u.seqSagres, u.balco),
                           QStringLiteral("A CONTA CONTÁBIL %1 DO LANÇAMENTO NÃO ESTÁ NO PLANO DE CONTAS DO TRIBUNAL "
                                          "(CONPLA_TCE): OS SEUS VALORES (%2) NÃO FORAM GRAVADOS")
-                              .arg(balco, sidesText(rows.value("DEBITO"), rows.value("CREDITO"))),
+                              .arg(u.balco, sidesText(u.debito, u.credito)),
                           QStringLiteral("CADASTRE A CONTA CONTÁBIL %1 NO PLANO DE CONTAS DO TRIBUNAL OU CORRIJA A "
-                                         "CONTA DO LANÇAMENTO").arg(balco),
+                                         "CONTA DO LANÇAMENTO").arg(u.balco),
                           credito - debito);
     }
-    refuseRowsNotNumbered();
+    refuseRowsNotNumbered(notNumbered);
 }
 
 void LancamentoContabilFile::prepare()
@@ -711,7 +734,7 @@ void LancamentoContabilFile::prepare()
     }
 }
 
-void LancamentoContabilFile::refuseRowsNotNumbered()
+void LancamentoContabilFile::refuseRowsNotNumbered(const std::vector<RowNotNumbered>& rows)
 {
     // The period's journal rows of the run's entities that no select of the
     // file can read, so that their amounts would leave it in silence: a row
@@ -743,35 +766,24 @@ void LancamentoContabilFile::refuseRowsNotNumbered()
         {"%1 NÃO TEM O VALOR A DÉBITO OU A CRÉDITO INFORMADO; O LANÇAMENTO NÃO FOI GRAVADO",
          "INFORME OS VALORES A DÉBITO E A CRÉDITO DO LANÇAMENTO (ZERO NO LADO SEM VALOR)"},
     };
-    SqlText refused(kRowsNotNumberedSql);
-    refused.fill(QStringLiteral("ENTIDADES"), journalEntityCondition(QStringLiteral("A"), run(), refused.params));
-    refused.fill(QStringLiteral("MES"), monthCondition(run(), QStringLiteral("A")));
-    refused.fill(QStringLiteral("MES_S"), monthCondition(run(), QStringLiteral("S")));
-    refused.bindPeriod(run());
-    Query rows(host(), withRulePieces(refused.sql));
-    rows.setParams(refused.params);
-    for (rows.open(); !rows.eof(); rows.next()) {
-        const QString sequencia = rows.value("SEQUENCIA").asString().trimmed();
-        const QString balco = rows.value("BALCO").isNull() || rows.value("BALCO").asString().trimmed().isEmpty()
+    for (const RowNotNumbered& row : rows) {
+        const QString balco = row.balco.isNull() || row.balco.asString().trimmed().isEmpty()
                                   ? QStringLiteral("(NÃO INFORMADA)")
-                                  : rows.value("BALCO").asString().trimmed();
-        const QString ug = rows.value("UG").asString().trimmed();
-        const DbValue& debit = rows.value("DEBIT");
-        const DbValue& credi = rows.value("CREDI");
-        const Decimal debito = debit.isNull() ? Decimal() : debit.asDecimal();
-        const Decimal credito = credi.isNull() ? Decimal() : credi.asDecimal();
+                                  : row.balco.asString().trimmed();
+        const Decimal debito = row.debit.isNull() ? Decimal() : row.debit.asDecimal();
+        const Decimal credito = row.credi.isNull() ? Decimal() : row.credi.asDecimal();
         const QString movimento = QStringLiteral("O LANÇAMENTO %1 DA CONTA CONTÁBIL %2 (%3)")
-                                      .arg(sequencia, balco, sidesText(debit, credi));
-        const qint64 motivo = std::clamp<qint64>(rows.value("MOTIVO").asInt(), 0, 4);
+                                      .arg(row.sequencia, balco, sidesText(row.debit, row.credi));
+        const qint64 motivo = std::clamp<qint64>(row.motivo, 0, 4);
         const Reason& why = kReasons[motivo];
         QString erro = QString::fromUtf8(why.erro).arg(movimento);
         QString solucao = QString::fromUtf8(why.solucao);
         if (motivo == 1) {
             // The entity that is not in the register.
-            erro = erro.arg(ug);
-            solucao = solucao.arg(ug);
+            erro = erro.arg(row.ug);
+            solucao = solucao.arg(row.ug);
         }
-        output().logError(1, kTipoLancamento, QStringLiteral("SEQUÊNCIA: ") + sequencia, erro, solucao,
+        output().logError(1, kTipoLancamento, QStringLiteral("SEQUÊNCIA: ") + row.sequencia, erro, solucao,
                           credito - debito);
     }
 }

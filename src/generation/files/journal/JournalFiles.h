@@ -3,6 +3,7 @@
 #include "generation/CourtFileWriter.h"
 
 #include <QHash>
+#include <vector>
 
 // The accounting-journal files of the 2020 and 2021 layouts: the financial
 // journal ("DiarioFinanceiro.txt", one record per journal entry) and the
@@ -79,12 +80,23 @@ public:
     struct Settings;
 
 private:
-    // Logs the period's entries no record can hold: bank entries whose
-    // account gives no single type, rows of accounts missing from the
-    // court's plan, and (refuseRowsNotNumbered) the journal's rows the
-    // numbering could not number (their entity or their indicator missing).
+    // A journal row no select of the file reads, or whose side the net of
+    // its entry would lose, and why (refuseRowsNotNumbered's reasons).
+    struct RowNotNumbered {
+        QString sequencia;
+        QString ug;
+        DbValue balco;
+        DbValue debit;
+        DbValue credi;
+        qint64 motivo = 0;
+    };
+    // Logs the period's entries no record can hold, all found in one
+    // reading of the period's journal: bank entries whose account gives no
+    // single type, rows of accounts missing from the court's plan, and
+    // (refuseRowsNotNumbered) the journal's rows the numbering could not
+    // number (their entity or their indicator missing).
     void logRefusals();
-    void refuseRowsNotNumbered();
+    void refuseRowsNotNumbered(const std::vector<RowNotNumbered>& rows);
 
     const Settings& m_s;
     QString m_budgetUnit;

@@ -476,6 +476,155 @@ TEST(JournalEntries, ALedgerAccountBlankOrOfZerosIsNotGiven)
     checkRowsNamed(cases);
 }
 
+// An error row a refusal case expects, in the log's order: its id ("#N"
+// stands for the entry number the journal gave row N) and its amount
+// (nullptr: the row names none).
+struct Refused {
+    const char* id;
+    const char* valor;
+};
+
+struct RefusalCase {
+    const char* name;
+    int month;
+    std::vector<std::string> shape;
+    std::vector<std::string> afterNumbering; // a number left from an earlier run
+    std::vector<Refused> refused;            // every error row of the run, in order
+};
+
+// Each case on an exercise of its own: the journal numbers the period, the
+// accounting entries run, and the run's error rows are exactly the expected
+// ones, in the log's order (the bank accounts of two types in the order of
+// the accounts, then those without detail, then the accounts outside the
+// plan by entry and account, then the rows by their SEQUENCIA).
+void checkRefusals(const std::vector<RefusalCase>& cases)
+{
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        JournalRun run(2021);
+        for (const std::string& sql : c.shape)
+            run.exec(QString::fromStdString(sql));
+        run.setMonth(c.month);
+        run.run(kDiario);
+        for (const std::string& sql : c.afterNumbering)
+            run.exec(QString::fromStdString(sql));
+        run.run(kLancamento);
+        const QMap<int, int> numbers = run.numbers();
+        QStringList expected;
+        for (const Refused& r : c.refused) {
+            QString id = QString::fromUtf8(r.id);
+            const qsizetype hash = id.indexOf(u'#');
+            if (hash >= 0) {
+                qsizetype end = hash + 1;
+                while (end < id.size() && id[end].isDigit())
+                    ++end;
+                id.replace(hash, end - hash, QString::number(numbers.value(id.mid(hash + 1, end - hash - 1).toInt())));
+            }
+            expected << id + QStringLiteral(" = ") + (r.valor ? QString::fromUtf8(r.valor) : QStringLiteral("-"));
+        }
+        QStringList logged;
+        for (const ErrorLogRow& r : run.errors())
+            logged << r.id.trimmed() + QStringLiteral(" = ")
+                          + (r.valor ? r.valor->rescaled(2).toString(2, u'.') : QStringLiteral("-"));
+        EXPECT_EQ(logged, expected);
+        ASSERT_TRUE(run.statusRow(kLancamento));
+        EXPECT_EQ(run.statusRow(kLancamento)->state, c.refused.empty() ? TStatusArquivo::stGeradoComSucesso
+                                                                         : TStatusArquivo::stDadosIncorretos);
+    }
+}
+
+// The refusals are found in one reading of the period's journal: the shapes
+// where that reading could part from a statement per refusal. An entry is
+// its rows of one day whatever their time of day, NULL event, key and
+// reversal mark equal to NULL; a row may be refused for two reasons and is
+// named by both (a bank row of an account of two types without its credit;
+// a row left with the number of an earlier run whose ledger account is
+// blank, which the union reads and the plan lacks); each kind comes out in
+// its own order, whatever the order of the rows; the closing stays out of
+// the journal, and of its refusals, before December.
+TEST(JournalEntries, EachRefusalAsAStatementOfItsOwnWouldGiveIt)
+{
+    const std::string e = "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, EVENTO, CHAVE, ESTORNO, BALCO, CREDI, DEBIT,"
+                          " CONTA) VALUES ";
+    const std::string bankPlan = "UPDATE OR INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN) "
+                                 "VALUES ('111111900', '(5) BANCOS CONTA MOVIMENTO', 'F') MATCHING (BALCO)";
+    const auto account = [](const char* conta, bool twoTypes) {
+        std::vector<std::string> sql{std::string("INSERT INTO DESCON (CONTA, AGENCIA, BANCO, BALCO, EMPRESA) VALUES ('")
+                                     + conta + "', '1234-5', '001', '1111101', 1)"};
+        if (twoTypes) {
+            sql.push_back(std::string("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE) VALUES ('") + conta
+                          + "', '1', '111111900')");
+            sql.push_back(std::string("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TCE) VALUES ('") + conta
+                          + "', '2', '111115001')");
+        }
+        return sql;
+    };
+    const auto joined = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (const auto& p : parts)
+            all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    const std::vector<RefusalCase> cases{
+        {"um lançamento é o do dia, a qualquer hora", 3,
+         {e + "(60, 1, 10, DATEADD(9 HOUR TO ZZ_JRN_DIA(3, 20)), 'CON060', 'C60', 'N', '218810100', 0, 100.00, NULL)",
+          e + "(61, 1, 10, DATEADD(1065 MINUTE TO ZZ_JRN_DIA(3, 20)), 'CON060', 'C60', 'N', '  ', 100.00, 0, NULL)",
+          e + "(62, 1, NULL, DATEADD(86399 SECOND TO ZZ_JRN_DIA(3, 20)), 'CON060', 'C60', 'N', '821110000', 5.00, 0,"
+              " NULL)",
+          e + "(63, 1, NULL, ZZ_JRN_DIA(3, 21), 'CON060', 'C60', 'N', '821110000', 7.00, 0, NULL)"},
+         {},
+         {{"SEQUÊNCIA: 61", "100.00"}, {"SEQUÊNCIA: 62", "5.00"}}},
+        {"evento, chave e estorno nulos são iguais entre si", 3,
+         {e + "(64, 1, 10, ZZ_JRN_DIA(3, 22), NULL, NULL, NULL, '218810100', 0, 20.00, NULL)",
+          e + "(65, 1, NULL, DATEADD(18 HOUR TO ZZ_JRN_DIA(3, 22)), NULL, NULL, NULL, '821110000', 20.00, 0, NULL)",
+          e + "(66, 1, NULL, ZZ_JRN_DIA(3, 22), NULL, 'C66', NULL, '821110000', 3.00, 0, NULL)"},
+         {},
+         {{"SEQUÊNCIA: 65", "20.00"}}},
+        {"linha de banco recusada pela conta e pelo crédito", 3,
+         joined({{bankPlan}, account("7001", true),
+                 {e + "(67, 1, 10, ZZ_JRN_DIA(3, 23), 'BAN067', 'B67', 'N', '111111900', NULL, 60.00, '7001')",
+                  e + "(68, 1, 10, ZZ_JRN_DIA(3, 23), 'BAN067', 'B67', 'N', '821110000', 60.00, 0, NULL)"}}),
+         {},
+         {{"CONTA: 7001", nullptr}, {"SEQUÊNCIA: 67", "-60.00"}}},
+        {"número de outra geração numa linha com a conta em branco", 3,
+         {e + "(69, 1, 10, ZZ_JRN_DIA(3, 24), 'CON069', 'C69', 'N', '218810100', 0, 30.00, NULL)",
+          e + "(70, 1, 10, ZZ_JRN_DIA(3, 24), 'CON069', 'C69', 'N', '', 30.00, 0, NULL)"},
+         {"UPDATE CONDIA_TCE SET SEQ_SAGRES = 4242 WHERE SEQUENCIA = 70"},
+         {{"SEQ. SAGRES: 4242 CONTA:", "30.00"}, {"SEQUÊNCIA: 70", "30.00"}}},
+        {"contas fora do plano por lançamento e conta, em ordem", 3,
+         {e + "(75, 1, 10, ZZ_JRN_DIA(3, 26), 'CON075', 'C75', 'N', '999999902', 7.00, 0, NULL)",
+          e + "(71, 1, 10, ZZ_JRN_DIA(3, 25), 'CON071', 'C71', 'N', '999999902', 0, 4.00, NULL)",
+          e + "(72, 1, 10, ZZ_JRN_DIA(3, 25), 'CON071', 'C71', 'N', '999999901', 3.00, NULL, NULL)",
+          e + "(73, 1, 10, ZZ_JRN_DIA(3, 25), 'CON071', 'C71', 'N', '999999901 ', 0, 10.25, NULL)"},
+         {},
+         {{"SEQ. SAGRES: #71 CONTA: 999999901", "-7.25"},
+          {"SEQ. SAGRES: #71 CONTA: 999999902", "-4.00"},
+          {"SEQ. SAGRES: #75 CONTA: 999999902", "7.00"}}},
+        {"contas bancárias: as de dois tipos, depois as sem detalhamento, em ordem", 3,
+         joined({{bankPlan}, account("7002", true), account("0700", false), account("7001", true),
+                 account("0900", false),
+                 {e + "(76, 1, 10, ZZ_JRN_DIA(3, 23), 'BAN076', 'B76', 'N', '111111900', 0, 1.00, '7002')",
+                  e + "(77, 1, 10, ZZ_JRN_DIA(3, 23), 'BAN076', 'B76', 'N', '111111900', 0, 2.00, '0700')",
+                  e + "(78, 1, 10, ZZ_JRN_DIA(3, 23), 'BAN076', 'B76', 'N', '111111900', 0, 3.00, '7001')",
+                  e + "(79, 1, 10, ZZ_JRN_DIA(3, 23), 'BAN076', 'B76', 'N', '111111900', 0, 4.00, '0900')"}}),
+         {},
+         {{"CONTA: 7001", nullptr}, {"CONTA: 7002", nullptr}, {"CONTA: 0700", nullptr}, {"CONTA: 0900", nullptr}}},
+        {"o encerramento fica fora antes de dezembro", 3,
+         {e + "(80, 1, 35, ZZ_JRN_DIA(3, 27), 'ENC080', 'E80', 'N', '821110000', 0, 70.00, NULL)",
+          e + "(81, 1, NULL, ZZ_JRN_DIA(3, 27), 'ENC080', 'E80', 'N', '218810100', 70.00, 0, NULL)",
+          e + "(82, 1, 35, ZZ_JRN_DIA(3, 27), 'ENC080', 'E80', 'N', '   ', 70.00, 0, NULL)"},
+         {},
+         {}},
+        {"em dezembro o encerramento é do diário", 12,
+         {e + "(80, 1, 35, ZZ_JRN_DIA(12, 27), 'ENC080', 'E80', 'N', '821110000', 0, 70.00, NULL)",
+          e + "(81, 1, NULL, ZZ_JRN_DIA(12, 27), 'ENC080', 'E80', 'N', '218810100', 70.00, 0, NULL)",
+          e + "(82, 1, 35, ZZ_JRN_DIA(12, 27), 'ENC080', 'E80', 'N', '   ', 70.00, 0, NULL)"},
+         {},
+         {{"SEQUÊNCIA: 81", "70.00"}, {"SEQUÊNCIA: 82", "70.00"}}},
+    };
+    checkRefusals(cases);
+}
+
 TEST(JournalEntries, AnAccountMissingFromThePlanIsLoggedWithItsAmountsAndRefusesTheFile)
 {
     // The entry's two rows on ledger accounts the court's plan lacks: no
