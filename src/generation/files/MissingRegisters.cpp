@@ -417,22 +417,9 @@ bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor)
 
 namespace sql {
 
-QString revenueLineOfKind(const QString& alias, char kind)
-{
-    // Those of the other kind are the only ones left out.
-    return QStringLiteral("(%1 IS DISTINCT FROM '%2')")
-        .arg(mark(alias + QStringLiteral(".EXTRA")), QChar::fromLatin1(kind == 'S' ? 'N' : 'S'));
-}
-
 QString revenueLineWithoutKind(const QString& alias)
 {
     return markRefusal(alias + QStringLiteral(".EXTRA"), alias + QStringLiteral(".FICHA"), QStringLiteral("SN"), true);
-}
-
-QString revenueLineNotOnAccounts(const QString& alias, const char* prefixes)
-{
-    return QStringLiteral("(%1.BALCO IS NULL OR SUBSTRING(%1.BALCO FROM 1 FOR 4) NOT IN (%2))")
-        .arg(alias, QString::fromLatin1(prefixes));
 }
 
 QString revenueLineWithoutLedgerAccount(const QString& alias)
