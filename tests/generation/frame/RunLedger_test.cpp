@@ -496,6 +496,32 @@ INSTANTIATE_TEST_SUITE_P(
                      "SELECT LIST(X.NLANC)", "SELECT LIST(NULLIF(X.NLANC, %1))"}),
     [](const ::testing::TestParamInfo<AddedEntries>& i) { return std::string(i.param.writer); });
 
+// A deduction on a revenue code marked not valid was left out of the budget
+// revenue by a condition of its record source: it is refused with its
+// amount, and the ledger has nothing left to name.
+TEST(RunLedger, ADeductionOnACodeNotValidIsRefusedWithItsAmount)
+{
+    const int year = 2026;
+    LedgerRun run(year);
+    Connection& host = run.fx().host();
+    Query q(host, QStringLiteral("SELECT FIRST 1 A.VAREC, D.CODRE FROM RECEIT A JOIN RECDIS L ON L.FICHA = A.FICHA"
+                                 " JOIN RECORC_DEDUCOES D ON D.FICHA = A.FICHADEDUZ WHERE L.CODRE LIKE '9510%'"
+                                 " AND A.DTLAN >= '2026-03-01' AND A.DTLAN < '2026-04-01' ORDER BY A.NLANC"));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    const Decimal amount = -q.value(QStringLiteral("VAREC")).asDecimal();
+    const QString code = q.value(QStringLiteral("CODRE")).asString().trimmed();
+    q.close();
+    host.execute(QStringLiteral("UPDATE RECTAB SET VALIDO = 'n' WHERE CODRE = '%1'").arg(code));
+    const auto dm = run.run(gentest::month({}, year, 3), {QStringLiteral("GerarReceitaOrcamentaria")});
+    EXPECT_TRUE(ledgerRows(*dm).isEmpty()) << ledgerRows(*dm).join(u'\n').toStdString();
+    bool named = false;
+    for (const ErrorLogRow& r : dm->errorLog().rows())
+        named = named || (r.erro.contains(QStringLiteral("MARCADA COMO NÃO VÁLIDA")) && r.erro.contains(code) && r.valor == amount);
+    EXPECT_TRUE(named);
+    EXPECT_EQ(run.stateOf(*dm, QStringLiteral("ReceitaOrcamentaria.txt")), TStatusArquivo::stDadosIncorretos);
+}
+
 // A family ticked in part is not accounted for, and the run says which;
 // one not ticked at all is none of the run's business.
 TEST(RunLedger, AFamilyTickedInPartIsSaid)
