@@ -120,20 +120,25 @@ QString extraBudgetRevenue(int year)
 
 // The budget revenue entries of the period, their returns (negative
 // entries) and the deductions: each by the line it belongs to (a
-// deduction, by the line it deducts from), of the budget or of no kind
-// said (refused by name). NIVEL is the period's net of the entry's line
-// (LINHA_DO_NIVEL: a line of the register, whose entries are revenue and
-// not deductions), for the layouts that send a code's level
-// ({RESTOS_DO_ANO}).
+// deduction, by the line it deducts from, looked up for the deductions
+// alone), of the budget or of no kind said (refused by name). NIVEL is the
+// period's net of the entry's line (LINHA_DO_NIVEL: a line of the register,
+// whose entries are revenue and not deductions), for the layouts that send
+// a code's level ({RESTOS_DO_ANO}).
 const char* const kLedgerBudgetRevenue = R"SQL(
 SELECT M.NLANC, M.AMOUNT, M.EMPRESA, M.IDENT FROM (
-SELECT A.NLANC, A.VAREC AS AMOUNT, R.EMPRESA, CAST(A.NLANC AS VARCHAR(20)) AS IDENT,
-       IIF(L.FICHA IS NOT NULL AND NOT {DEDUCAO_DA_RECEITA:L,A}, 1, 0) AS LINHA_DO_NIVEL,
-       SUM(A.VAREC) OVER (PARTITION BY A.FICHA) AS NIVEL
-FROM RECEIT A
-LEFT JOIN {REGISTRO:RECDIS} L ON L.FICHA = A.FICHA
-LEFT JOIN {REGISTRO:RECDIS} R ON R.FICHA = IIF({DEDUCAO_DA_RECEITA:L,A}, A.FICHADEDUZ, A.FICHA)
-WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE) AND {RECEITA_ORCAMENTARIA:R} {ENTIDADES}) M
+SELECT R.NLANC, R.AMOUNT, R.EMPRESA, R.IDENT, R.LINHA_DO_NIVEL,
+       SUM(R.AMOUNT) OVER (PARTITION BY R.FICHA_DO_LANCAMENTO) AS NIVEL
+FROM (SELECT A.NLANC, A.VAREC AS AMOUNT, A.FICHA AS FICHA_DO_LANCAMENTO, CAST(A.NLANC AS VARCHAR(20)) AS IDENT,
+             IIF(L.FICHA IS NOT NULL AND NOT {DEDUCAO_DA_RECEITA:L,A}, 1, 0) AS LINHA_DO_NIVEL,
+             IIF({DEDUCAO_DA_RECEITA:L,A}, D.FICHA, L.FICHA) AS FICHA,
+             IIF({DEDUCAO_DA_RECEITA:L,A}, D.EMPRESA, L.EMPRESA) AS EMPRESA,
+             IIF({DEDUCAO_DA_RECEITA:L,A}, D.EXTRA, L.EXTRA) AS EXTRA
+      FROM RECEIT A
+      LEFT JOIN {REGISTRO:RECDIS} L ON L.FICHA = A.FICHA
+      LEFT JOIN {REGISTRO:RECDIS} D ON {DEDUCAO_DA_RECEITA:L,A} AND D.FICHA = A.FICHADEDUZ
+      WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)) R
+WHERE {RECEITA_ORCAMENTARIA:R} {ENTIDADES}) M
 WHERE ROUND(M.AMOUNT, 2) <> 0{RESTOS_DO_ANO}
 )SQL";
 
