@@ -127,10 +127,10 @@ TEST_F(GenerationOnServer, AMonthRunsBesideAnotherWorkstationsPendingChanges)
         return dataFiles(out);
     };
 
-    // The carried-over files of the two families are not ticked: the run
+    // The carried-over files of the three families are not ticked: the run
     // says it could not account for those families' movements.
     const QString success = QStringLiteral("Arquivos Gerados Com Sucesso!")
-                            + gentest::notAccountedNote(QStringLiteral("LIQUIDAÇÕES, EMPENHOS E ANULAÇÕES"));
+                            + gentest::notAccountedNote(QStringLiteral("LIQUIDAÇÕES, EMPENHOS E ANULAÇÕES, RETENÇÕES"));
     const Files committed = run();
     ASSERT_EQ(msgs->texts(), QStringList{success});
     ASSERT_EQ(committed.size(), 8u);

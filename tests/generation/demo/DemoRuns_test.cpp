@@ -345,11 +345,12 @@ TEST_F(DemoRuns, TheFourPeriodsOf2022)
         // the 15th add a row each.
         const bool commitments = p.index == -1 || p.index == 4;
         // The day's preset of 2022 takes the commitments and their
-        // annulments but not the cancellations of those carried over: the
-        // run says it could not account for that family of files.
+        // annulments but not the cancellations of those carried over, and
+        // the retentions but not those of the commitments carried over: the
+        // run says it could not account for those families of files.
         QString message = commitments ? kComErro : kSucesso;
         if (p.index == -1)
-            message += gentest::notAccountedNote(QStringLiteral("EMPENHOS E ANULAÇÕES"));
+            message += gentest::notAccountedNote(QStringLiteral("EMPENHOS E ANULAÇÕES, RETENÇÕES"));
         EXPECT_EQ(o.messages, QStringList{message});
         EXPECT_EQ(o.errorRows, p.index == 4 ? 7 : commitments ? 2 : 0);
     }
