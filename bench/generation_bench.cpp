@@ -1541,10 +1541,20 @@ int run(QCoreApplication& app)
             if (dm->layout().boxOfWriter(w) >= 0)
                 available.insert(w);
         if (!queries.isEmpty()) {
+            // Named by the table, and by the family where a table has
+            // several (the revenue entries: RunLedger_RECEIT_RETENCAO).
+            QHash<QString, int> perTable;
             for (const RunLedger::Family& family : RunLedger::families())
-                keepQuery(queries, QStringLiteral("RunLedger_") + QString::fromLatin1(family.table),
-                          RunLedger::statementOf(family, *dm));
+                ++perTable[QString::fromLatin1(family.table)];
+            for (const RunLedger::Family& family : RunLedger::families()) {
+                QString name = QStringLiteral("RunLedger_") + QString::fromLatin1(family.table);
+                if (perTable.value(QString::fromLatin1(family.table)) > 1)
+                    name += u'_' + QString::fromLatin1(family.idPrefix).replace(u' ', u'_');
+                keepQuery(queries, name, RunLedger::statementOf(family, *dm));
+            }
         }
+        if (counter)
+            counter->start();
         clock.restart();
         if (counter)
             counter->start();

@@ -215,6 +215,7 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
     } detach{writer};
 
     if (!writer.begin()) {
+        dm.ledger().gaveUp(ledgerFile);
         file.abandon();
         return;
     }

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -116,6 +117,81 @@ WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE) AND A.VALOR <> 0 {ENT
     OR B.PKEMP IS NULL)
 )SQL";
 
+// The retentions of the period and their reversals (negative entries):
+// the revenue entries that name a commitment or a liquidation, sent by the
+// retention files of the exercise or by those of the commitments carried
+// over, by the one rule that tells a commitment's exercise. A retention
+// from a commitment of the exercise on an extra-budget appropriation is
+// sent by no retention file (the extra-budget revenue carries it, and
+// accounts for it on its own). A row of no amount at the cent carries
+// nothing to account for.
+const char* const kLedgerRetentions = R"SQL(
+SELECT A.NLANC, A.VAREC AS AMOUNT, C.EMPRESA,
+       COALESCE(TRIM(B.NEMPG), CAST(A.PKEMP AS VARCHAR(20)), '-') || '/' || COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), '-')
+         AS IDENT
+FROM RECEIT A
+LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
+LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
+WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE) AND ROUND(A.VAREC, 2) <> 0
+  AND (A.PKEMP IS NOT NULL OR A.NUMSUB IS NOT NULL)
+  AND ({DOTACAO_ORDINARIA:C} OR {DOTACAO_RESTOS:B,C}) {ENTIDADES}
+)SQL";
+
+// The extra-budget revenue entries of the period and their reversals
+// (negative entries), by the rule of the year's files (extraRevenueMovement,
+// {RESTOS_DO_ANO}), retentions included: an entry the retention files send
+// is extra-budget revenue all the same, and each family counts it once.
+const char* const kLedgerExtraBudgetRevenue = R"SQL(
+SELECT A.NLANC, A.VAREC AS AMOUNT, B.EMPRESA, CAST(A.NLANC AS VARCHAR(20)) AS IDENT
+FROM RECEIT A
+LEFT JOIN {REGISTRO:RECDIS} B ON B.FICHA = A.FICHA
+WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE) AND ROUND(A.VAREC, 2) <> 0{RESTOS_DO_ANO} {ENTIDADES}
+)SQL";
+
+// The extra-budget revenue of a layout year: up to 2021 the entries (not
+// their reversals) of a line marked not to be sent to the court make no
+// record.
+QString extraBudgetRevenue(int year)
+{
+    QString piece = QStringLiteral("\n  AND ") + extraRevenueMovement(QStringLiteral("A"), QStringLiteral("B"), year);
+    if (year <= 2021)
+        piece += QStringLiteral("\n  AND NOT (A.VAREC > 0 AND {MARCA:B.EXP_TCE} = 'N')");
+    return piece;
+}
+
+// The budget revenue entries of the period, their returns (negative
+// entries) and the deductions: each by the line it belongs to (a
+// deduction, by the line it deducts from, looked up for the deductions
+// alone), of the budget or of no kind said (refused by name). NIVEL is the
+// period's net of the entry's line (LINHA_DO_NIVEL: a line of the register,
+// whose entries are revenue and not deductions), for the layouts that send
+// a code's level ({RESTOS_DO_ANO}).
+const char* const kLedgerBudgetRevenue = R"SQL(
+SELECT M.NLANC, M.AMOUNT, M.EMPRESA, M.IDENT FROM (
+SELECT R.NLANC, R.AMOUNT, R.EMPRESA, R.IDENT, R.LINHA_DO_NIVEL,
+       SUM(R.AMOUNT) OVER (PARTITION BY R.FICHA_DO_LANCAMENTO) AS NIVEL
+FROM (SELECT A.NLANC, A.VAREC AS AMOUNT, A.FICHA AS FICHA_DO_LANCAMENTO, CAST(A.NLANC AS VARCHAR(20)) AS IDENT,
+             IIF(L.FICHA IS NOT NULL AND NOT {DEDUCAO_DA_RECEITA:L,A}, 1, 0) AS LINHA_DO_NIVEL,
+             IIF({DEDUCAO_DA_RECEITA:L,A}, D.FICHA, L.FICHA) AS FICHA,
+             IIF({DEDUCAO_DA_RECEITA:L,A}, D.EMPRESA, L.EMPRESA) AS EMPRESA,
+             IIF({DEDUCAO_DA_RECEITA:L,A}, D.EXTRA, L.EXTRA) AS EXTRA
+      FROM RECEIT A
+      LEFT JOIN {REGISTRO:RECDIS} L ON L.FICHA = A.FICHA
+      LEFT JOIN {REGISTRO:RECDIS} D ON {DEDUCAO_DA_RECEITA:L,A} AND D.FICHA = A.FICHADEDUZ
+      WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)) R
+WHERE {RECEITA_ORCAMENTARIA:R} {ENTIDADES}) M
+WHERE ROUND(M.AMOUNT, 2) <> 0{RESTOS_DO_ANO}
+)SQL";
+
+// The budget revenue of a layout year: up to 2023 the court receives the
+// revenue level of each code, the net of its lines in the period (the
+// host's RECEITA_NIVEL): the entries of a line that nets nothing make no
+// record (its incomes and returns cancel out).
+QString budgetRevenue(int year)
+{
+    return year <= 2023 ? QStringLiteral("\n  AND NOT (M.LINHA_DO_NIVEL = 1 AND M.NIVEL = 0)") : QString();
+}
+
 QString keyText(const DbValue& v)
 {
     return v.isNull() ? QStringLiteral("\x01") : v.asString().trimmed();
@@ -143,6 +219,15 @@ const std::vector<RunLedger::Family>& RunLedger::families()
          {QStringLiteral("GerarPagamentos"), QStringLiteral("GerarEstornoPagamento"),
           QStringLiteral("GerarPagamentosRestos"), QStringLiteral("GerarEstornoPagamentoRestos")},
          kLedgerPayments, nullptr, "C", "FICHA", "PAGAMENTO"},
+        {"RETENÇÕES", "RECEIT", {QStringLiteral("NLANC")},
+         {QStringLiteral("GerarRetencao"), QStringLiteral("GerarEstornoRetencao"), QStringLiteral("GerarRetencaoRestos"),
+          QStringLiteral("GerarEstornoRetencaoRestos")},
+         kLedgerRetentions, nullptr, "C", "FICHA", "RETENCAO"},
+        {"RECEITAS EXTRAORÇAMENTÁRIAS", "RECEIT", {QStringLiteral("NLANC")},
+         {QStringLiteral("GerarReceitaExtra"), QStringLiteral("GerarEstornoReceitaExtra")}, kLedgerExtraBudgetRevenue,
+         extraBudgetRevenue, "B", "FICHA", "RECEITA EXTRA"},
+        {"RECEITAS ORÇAMENTÁRIAS", "RECEIT", {QStringLiteral("NLANC")}, {QStringLiteral("GerarReceitaOrcamentaria")},
+         kLedgerBudgetRevenue, budgetRevenue, "R", "FICHA", "RECEITA"},
     };
     return all;
 }
@@ -213,6 +298,12 @@ int RunLedger::openFile(const QString& writer, const FileWriter& file, int statu
     }
     m_files.push_back(f);
     return static_cast<int>(m_files.size()) - 1;
+}
+
+void RunLedger::gaveUp(int file)
+{
+    if (file >= 0)
+        m_files[static_cast<size_t>(file)].gaveUp = true;
 }
 
 void RunLedger::note(int file, quint64 row, Fate fate)
@@ -298,6 +389,10 @@ void RunLedger::settle(GeneratorDataModule& dm, const QSet<QString>& ranWriters,
         }
         if (own.empty())
             continue;
+        if (std::any_of(own.begin(), own.end(), [this](int i) { return m_files[static_cast<size_t>(i)].gaveUp; })) {
+            m_notAccounted << QString::fromUtf8(family.name);
+            continue;
+        }
         QStringList names;
         for (int i : own)
             names << m_files[static_cast<size_t>(i)].fileName;

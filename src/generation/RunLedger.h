@@ -69,6 +69,9 @@ public:
     // The file a writer opens in this run (FileWriter just made): its
     // index for note().
     int openFile(const QString& writer, const FileWriter& file, int statusRow);
+    // The file of `file` gave up before reading its rows (a register it
+    // needs not related): its family cannot be accounted for in this run.
+    void gaveUp(int file);
     enum class Fate { Sent, Refused };
     void note(int file, quint64 row, Fate fate);
     // Notes each host row a list of keys names (HostRows::keyList: rows
@@ -81,7 +84,8 @@ public:
     // After the ticked files: each family whose files all ran is accounted
     // for, its rows without a fate or sent twice named in the error log and
     // its files refused; the families with only some of their files ticked
-    // are kept for familiesNotAccounted().
+    // are kept for familiesNotAccounted(), as are those one of whose files
+    // gave up.
     void settle(GeneratorDataModule& dm, const QSet<QString>& ranWriters, const QSet<QString>& availableWriters);
     // The families the last run could not account for (some of their files
     // not ticked), by name.
@@ -96,6 +100,7 @@ private:
         int seq = 0;
         QString tipo;
         bool refused = false;
+        bool gaveUp = false;
     };
     struct Entry {
         quint64 sent = 0;      // bit per file index

@@ -292,6 +292,42 @@ QString carriedOverAppropriation(const QString& commitment, const QString& appro
              earlierExerciseCommitment(commitment, appropriation), withoutLedgerAccount(appropriation));
 }
 
+QString revenueLineOfKind(const QString& alias, char kind)
+{
+    // Those of the other kind are the only ones left out.
+    return QStringLiteral("(%1 IS DISTINCT FROM '%2')")
+        .arg(mark(alias + QStringLiteral(".EXTRA")), QChar::fromLatin1(kind == 'S' ? 'N' : 'S'));
+}
+
+QString revenueLineNotOnAccounts(const QString& alias, const char* prefixes)
+{
+    return QStringLiteral("(%1.BALCO IS NULL OR SUBSTRING(%1.BALCO FROM 1 FOR 4) NOT IN (%2))")
+        .arg(alias, QString::fromLatin1(prefixes));
+}
+
+const char* extraRevenueAccountsLeftOut(int year)
+{
+    return year <= 2021 ? "'3237','3211'" : "'3237','3222'";
+}
+
+QString budgetRevenueLine(const QString& alias)
+{
+    return revenueLineOfKind(alias, 'N');
+}
+
+QString revenueDeduction(const QString& line, const QString& entry)
+{
+    return QStringLiteral("(COALESCE(SUBSTRING(%1.CODRE FROM 1 FOR 4), '') = '9510'"
+                          " OR (%1.FICHA IS NULL AND %2.FICHADEDUZ IS NOT NULL))")
+        .arg(line, entry);
+}
+
+QString extraRevenueMovement(const QString& entry, const QString& line, int year)
+{
+    return QStringLiteral("((%1.FICHA IS NULL AND %2.FICHADEDUZ IS NULL)\n        OR (%1.FICHA IS NOT NULL AND %3 AND %4))")
+        .arg(line, entry, revenueLineOfKind(line, 'S'), revenueLineNotOnAccounts(line, extraRevenueAccountsLeftOut(year)));
+}
+
 QString appropriationWithoutLedgerAccount(const QString& alias)
 {
     return QStringLiteral("IIF(%1 = 'S' AND %3, CAST(%2.FICHA AS VARCHAR(20)), NULL)")
@@ -520,6 +556,8 @@ const RulePiece kRulePieces[] = {
     {"PARCELA_DO_MOVIMENTO", nullptr, shareOfDaysMovement},
     {"ABERTA_NO_PERIODO", openAtPeriodEnd, nullptr},
     {"TRANSFERENCIA_DA_UNIDADE", nullptr, transferOfCourtUnit},
+    {"RECEITA_ORCAMENTARIA", budgetRevenueLine, nullptr},
+    {"DEDUCAO_DA_RECEITA", nullptr, revenueDeduction},
 };
 
 const RulePiece* rulePieceNamed(const QString& name)

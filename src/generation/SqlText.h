@@ -314,6 +314,16 @@ struct SqlText {
 //    its files. The court unit selects, whatever entities the run groups: a
 //    transfer with an entity outside the run's is still its side's. The
 //    text binds :UNIDADE (bindCourtUnit).
+//  - {RECEITA_ORCAMENTARIA:R}: the revenue line R (RECDIS) is a budget
+//    one: it is not marked extra-budget (EXTRA 'S'); a line that says
+//    neither kind, or is missing, is kept by the files of both kinds and
+//    refused by name (revenueLineOfKind).
+//  - {DEDUCAO_DA_RECEITA:L,A}: the revenue entry A (RECEIT) on the line L
+//    is a deduction of budget revenue: an entry on the line of the
+//    reference code (9510...), or on a line gone from the register when
+//    the entry names the line it deducts from (FICHADEDUZ). Every budget
+//    entry is revenue or a deduction by this piece, never both nor
+//    neither; a deduction belongs to the line it deducts from.
 QString mark(const QString& column);
 QString givenCode(const QString& column);
 QString ordinaryAppropriation(const QString& alias);
@@ -342,6 +352,35 @@ bool isCashLedgerAccount(const DbValue& balco);
 QString appropriationWithoutLedgerAccount(const QString& alias);
 QString registerOnce(const QString& table);
 QString withRulePieces(QString text);
+
+// The revenue lines (RECDIS, alias `alias`) of one kind, budget ('N') or
+// extra-budget ('S'), and those that say neither (EXTRA NULL, blank or
+// another letter), which the files of both kinds keep and refuse.
+QString revenueLineOfKind(const QString& alias, char kind);
+// The revenue lines whose ledger account (BALCO) begins with none of
+// `prefixes` (four digits each: "'3237','3222'"), and those without a
+// ledger account, which are kept and refused.
+QString revenueLineNotOnAccounts(const QString& alias, const char* prefixes);
+// The ledger accounts (their first four digits, as an SQL list) whose
+// extra-budget lines the extra-budget revenue files leave out in the
+// layout of `year`: the deposits (3237) and 3222, up to 2021 3211. The
+// entries and their reversals leave out the same lines, so that no
+// reversal is sent of an entry the court never received.
+const char* extraRevenueAccountsLeftOut(int year);
+// The condition that picks the movements (alias `entry`, RECEIT) of the
+// extra-budget revenue files of `year` through their line (alias `line`,
+// left-joined): extra-budget lines (or lines that do not say their kind)
+// off the accounts left out; and a movement whose line is missing from
+// its register, when it is no budget deduction's (a deduction names the
+// line it deducts from): its kind and entity cannot be told, so it is kept
+// in every run and refused by name (SEM_FICHA_RECEITA), never left out of
+// a file sent as complete. Entries and reversals read this one rule, and
+// so does the run's ledger.
+QString extraRevenueMovement(const QString& entry, const QString& line, int year);
+// {RECEITA_ORCAMENTARIA:R} and {DEDUCAO_DA_RECEITA:L,A} (see the rule
+// pieces above).
+QString budgetRevenueLine(const QString& alias);
+QString revenueDeduction(const QString& line, const QString& entry);
 
 // The period's bounds, one rule for every text that reads a period: a
 // movement is in the period when its date is on or after the first day and

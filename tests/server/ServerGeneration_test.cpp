@@ -129,9 +129,9 @@ TEST_F(GenerationOnServer, AMonthRunsBesideAnotherWorkstationsPendingChanges)
 
     // The carried-over files of the three families are not ticked: the run
     // says it could not account for those families' movements.
-    const QString success =
-        QStringLiteral("Arquivos Gerados Com Sucesso!")
-        + gentest::notAccountedNote(QStringLiteral("LIQUIDAÇÕES, EMPENHOS E ANULAÇÕES, PAGAMENTOS E SEUS ESTORNOS"));
+    const QString success = QStringLiteral("Arquivos Gerados Com Sucesso!")
+                            + gentest::notAccountedNote(QStringLiteral(
+                                "LIQUIDAÇÕES, EMPENHOS E ANULAÇÕES, PAGAMENTOS E SEUS ESTORNOS, RETENÇÕES"));
     const Files committed = run();
     ASSERT_EQ(msgs->texts(), QStringList{success});
     ASSERT_EQ(committed.size(), 8u);

@@ -160,6 +160,9 @@ const Unset kUnset[] = {
      "INFORME NO CADASTRO DE DEDUÇÕES DA RECEITA A RECEITA DE REFERÊNCIA DA DEDUÇÃO DE CÓDIGO %1"},
     {"DEDUCAO_SEM_CODIGO_TCE", "A DEDUÇÃO DE CÓDIGO %1 NÃO INFORMA O CÓDIGO DO TRIBUNAL",
      "INFORME NO CADASTRO DE DEDUÇÕES DA RECEITA O CÓDIGO DO TRIBUNAL DA DEDUÇÃO DE CÓDIGO %1"},
+    {"DEDUCAO_CODIGO_INVALIDO", "A DEDUÇÃO DE CÓDIGO %1 ESTÁ MARCADA COMO NÃO VÁLIDA NA TABELA DE CÓDIGOS DE RECEITA",
+     "LANCE A DEDUÇÃO EM UM CÓDIGO VÁLIDO OU, SE O CÓDIGO %1 FOR VÁLIDO, MARQUE-O COMO VÁLIDO NA TABELA DE CÓDIGOS "
+     "DE RECEITA"},
     {"LEI_SEM_PUBLICACAO", "A LEI %1 NÃO INFORMA A DATA DE PUBLICAÇÃO, QUE DIZ EM QUE PERÍODO ELA É ENVIADA",
      "INFORME A DATA DE PUBLICAÇÃO DA LEI %1 NO CADASTRO DE LEIS"},
     {"LEI_SEM_VIGENCIA", "A LEI %1 NÃO INFORMA A DATA DE VIGÊNCIA, QUE DIZ EM QUE PERÍODO ELA É ENVIADA",
@@ -417,22 +420,9 @@ bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor)
 
 namespace sql {
 
-QString revenueLineOfKind(const QString& alias, char kind)
-{
-    // Those of the other kind are the only ones left out.
-    return QStringLiteral("(%1 IS DISTINCT FROM '%2')")
-        .arg(mark(alias + QStringLiteral(".EXTRA")), QChar::fromLatin1(kind == 'S' ? 'N' : 'S'));
-}
-
 QString revenueLineWithoutKind(const QString& alias)
 {
     return markRefusal(alias + QStringLiteral(".EXTRA"), alias + QStringLiteral(".FICHA"), QStringLiteral("SN"), true);
-}
-
-QString revenueLineNotOnAccounts(const QString& alias, const char* prefixes)
-{
-    return QStringLiteral("(%1.BALCO IS NULL OR SUBSTRING(%1.BALCO FROM 1 FOR 4) NOT IN (%2))")
-        .arg(alias, QString::fromLatin1(prefixes));
 }
 
 QString revenueLineWithoutLedgerAccount(const QString& alias)

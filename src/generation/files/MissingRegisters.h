@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/SqlText.h"
 #include "platform/text/Decimal.h"
 
 #include <QDate>
@@ -187,17 +188,12 @@ bool refuseAccount(const Query& row, RowOutcome& out, const Decimal& valor);
 // alias (or name) of the register's table in the statement.
 namespace sql {
 
-// The revenue lines (RECDIS) of one kind, budget ('N') or extra-budget
-// ('S'), and those that say neither (EXTRA NULL, blank or another letter),
-// which the files of both kinds keep and refuse.
-QString revenueLineOfKind(const QString& alias, char kind);
+// The revenue lines of one kind: revenueLineOfKind (generation/SqlText.h).
+using ::revenueLineOfKind;
 // The line's code when it says neither kind (FICHA_SEM_TIPO; "<code>|<value>"
 // for a letter that is neither), else NULL.
 QString revenueLineWithoutKind(const QString& alias);
-// The revenue lines whose ledger account (BALCO) begins with none of
-// `prefixes` (four digits each: "'3237','3222'"), and those without
-// a ledger account, which are kept and refused.
-QString revenueLineNotOnAccounts(const QString& alias, const char* prefixes);
+using ::revenueLineNotOnAccounts;
 // The line's code when it gives no ledger account ({CONTA_CONTABIL_NAO_INFORMADA}:
 // NULL, blank or zeros; FICHA_SEM_CONTA_CONTABIL), else NULL.
 QString revenueLineWithoutLedgerAccount(const QString& alias);

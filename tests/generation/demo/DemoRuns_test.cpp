@@ -345,12 +345,14 @@ TEST_F(DemoRuns, TheFourPeriodsOf2022)
         // the 15th add a row each.
         const bool commitments = p.index == -1 || p.index == 4;
         // The day's preset of 2022 takes the commitments and their
-        // annulments, and the payments and their reversals, but not the
-        // cancellations nor the payments of those carried over: the run
-        // says it could not account for those families of files.
+        // annulments, the payments and their reversals and the retentions, but
+        // not the cancellations, the payments nor the retentions of those
+        // carried over: the run says it could not account for those families
+        // of files.
         QString message = commitments ? kComErro : kSucesso;
         if (p.index == -1)
-            message += gentest::notAccountedNote(QStringLiteral("EMPENHOS E ANULAÇÕES, PAGAMENTOS E SEUS ESTORNOS"));
+            message += gentest::notAccountedNote(
+                QStringLiteral("EMPENHOS E ANULAÇÕES, PAGAMENTOS E SEUS ESTORNOS, RETENÇÕES"));
         EXPECT_EQ(o.messages, QStringList{message});
         EXPECT_EQ(o.errorRows, p.index == 4 ? 7 : commitments ? 2 : 0);
     }

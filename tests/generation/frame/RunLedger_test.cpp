@@ -8,6 +8,7 @@
 #include "generation/CourtFileWriter.h"
 #include "generation/GeneratorDataModule.h"
 #include "generation/GeneratorTestSupport.h"
+#include "generation/RunLedger.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/Query.h"
 #include "platform/services/MessageService.h"
@@ -117,6 +118,7 @@ private:
 WriterRegistry::Entry dropping(int year, const QString& writer, std::function<bool(const Query&)> drop,
                                std::function<void(SqlText&)> narrow = {})
 {
+    registerAllWriters();
     const WriterRegistry::Entry* real = WriterRegistry::instance().entry(year, writer);
     WriterRegistry::Entry e;
     const WriterMaker make = real->make;
@@ -171,8 +173,11 @@ public:
 
     static TStatusArquivo stateOf(GeneratorDataModule& dm, const QString& fileName)
     {
+        // The caption is the period's prefix (digits) and the file's name:
+        // "ReceitaExtra.txt" is not "EstornoReceitaExtra.TXT".
         for (const StatusRow& r : dm.statusList().rows())
-            if (r.caption.endsWith(fileName, Qt::CaseInsensitive))
+            if (r.caption.endsWith(fileName, Qt::CaseInsensitive)
+                && (r.caption.size() == fileName.size() || !r.caption.at(r.caption.size() - fileName.size() - 1).isLetter()))
                 return r.state;
         return TStatusArquivo::stNaoGerado;
     }
@@ -238,8 +243,13 @@ TEST_P(LedgerDemo, EveryLiquidationReadHasItsFate)
         const auto dm = run.run(period);
         const QStringList rows = ledgerRows(*dm);
         EXPECT_TRUE(rows.isEmpty()) << rows.join(u'\n').toStdString();
-        EXPECT_TRUE(dm->ledger().familiesNotAccounted().isEmpty())
-            << dm->ledger().familiesNotAccounted().join(u',').toStdString();
+        // The extra-budget revenue gives up its file where an allocation is
+        // not related to the court's codes (the consolidated export reads
+        // every entity's): the run says it could not account for it.
+        for (const QString& family : dm->ledger().familiesNotAccounted()) {
+            EXPECT_EQ(family, QStringLiteral("RECEITAS EXTRAORÇAMENTÁRIAS"));
+            EXPECT_EQ(run.stateOf(*dm, QStringLiteral("ReceitaExtra.txt")), TStatusArquivo::stNaoGerado);
+        }
     }
 }
 
@@ -405,6 +415,163 @@ TEST(RunLedger, ARowSentTwiceWithinItsFamilyIsNamed)
     EXPECT_GT(twice, 0) << ledgerRows(*dm).join(u'\n').toStdString();
     EXPECT_EQ(run.stateOf(*dm, QStringLiteral("Liquidacao.txt")), TStatusArquivo::stDadosIncorretos);
     EXPECT_EQ(run.stateOf(*dm, QStringLiteral("LiquidacaoRestos.txt")), TStatusArquivo::stDadosIncorretos);
+}
+
+// A revenue entry that a file of its family leaves out without a word is
+// named with its key and amount, and the family's files end "Dados
+// incorretos": a retention (a record adds its entries: one of a single
+// entry is dropped), an extra-budget revenue entry, a budget revenue entry.
+struct RevenueDrop {
+    const char* writer;
+    const char* key;     // the row's column with the entry's number (or the list of them)
+    const char* amount;  // the row's column with its amount
+    std::vector<const char*> files;  // the family's files
+};
+
+class RevenueLedgerDrop : public ::testing::TestWithParam<RevenueDrop> {};
+
+TEST_P(RevenueLedgerDrop, AnEntryNoFileSentNorRefusedIsNamedWithItsAmount)
+{
+    const RevenueDrop& c = GetParam();
+    const int year = 2026;
+    LedgerRun run(year);
+    struct Dropped {
+        QString key;
+        Decimal amount;
+    };
+    auto dropped = std::make_shared<Dropped>();
+    const QString keyColumn = QString::fromLatin1(c.key);
+    const QString amountColumn = QString::fromLatin1(c.amount);
+    SwappedWriter swap(year, QString::fromLatin1(c.writer),
+                       dropping(year, QString::fromLatin1(c.writer), [=](const Query& row) {
+                           const QString key = row.value(keyColumn).asString().trimmed();
+                           if (dropped->key.isEmpty() && !key.contains(u',')
+                               && row.value(amountColumn).asDecimal() != Decimal()) {
+                               dropped->key = key;
+                               dropped->amount = row.value(amountColumn).asDecimal();
+                           }
+                           return key == dropped->key;
+                       }));
+    const auto dm = run.run(gentest::month({}, year, 3));
+    ASSERT_FALSE(dropped->key.isEmpty()) << "the demo has no row of " << c.writer;
+    const QStringList rows = ledgerRows(*dm);
+    ASSERT_EQ(rows.size(), 1) << rows.join(u'\n').toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("(RECEIT %1)").arg(dropped->key))) << rows[0].toStdString();
+    const ErrorLogRow named = ledgerErrors(*dm).front();
+    const Decimal size = dropped->amount.isNegative() ? -dropped->amount : dropped->amount;
+    EXPECT_EQ(named.valor, size);
+    EXPECT_EQ(ErrorLog::amountIn(named.erro), size) << named.erro.toStdString();
+    for (const char* f : c.files) {
+        SCOPED_TRACE(f);
+        EXPECT_TRUE(named.solucao.contains(QString::fromLatin1(f))) << named.solucao.toStdString();
+        EXPECT_EQ(run.stateOf(*dm, QString::fromLatin1(f)), TStatusArquivo::stDadosIncorretos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, RevenueLedgerDrop,
+    ::testing::Values(
+        RevenueDrop{"GerarRetencao", "LEDGER_KEYS", "VAREC",
+                    {"Retencao.txt", "EstornoRetencao.txt", "RetencaoRestos.txt", "EstornoRetencaoRestos.txt"}},
+        RevenueDrop{"GerarReceitaExtra", "NUMRECEITA", "VAREC", {"ReceitaExtra.txt", "EstornoReceitaExtra.txt"}},
+        RevenueDrop{"GerarReceitaOrcamentaria", "NLANC", "VAREC", {"ReceitaOrcamentaria.txt"}}),
+    [](const ::testing::TestParamInfo<RevenueDrop>& i) { return std::string(i.param.writer); });
+
+// Two entries a record adds (a second retention of one liquidation, of one
+// type, on the same day; a second entry of a revenue line whose level of
+// the period a code's record sends) are each accounted for: the record
+// names both, and a statement that loses one from its list has that one
+// named, alone, with its amount.
+struct AddedEntries {
+    int year;
+    const char* writer;
+    const char* entry;  // a RECEIT row of the record's (a condition on A)
+    const char* list;   // the list of the record source's text
+    const char* listWithout;  // the same, without the entry %1
+};
+
+class RevenueLedgerList : public ::testing::TestWithParam<AddedEntries> {};
+
+TEST_P(RevenueLedgerList, EachEntryAddedIntoARecordIsAccountedFor)
+{
+    const AddedEntries& c = GetParam();
+    LedgerRun run(c.year);
+    Connection& host = run.fx().host();
+    const DbValue nlanc = host.scalar(QStringLiteral("SELECT FIRST 1 A.NLANC FROM RECEIT A WHERE %1 ORDER BY A.NLANC")
+                                          .arg(QString::fromLatin1(c.entry).arg(c.year)));
+    ASSERT_FALSE(nlanc.isNull());
+    const QString twin = host.scalar(QStringLiteral("SELECT MAX(NLANC) + 1000 FROM RECEIT")).asString().trimmed();
+    copyRow(host, QStringLiteral("RECEIT"), QStringLiteral("NLANC = %1").arg(nlanc.asString()), QStringLiteral("NLANC"),
+            twin);
+    const Decimal amount = host.scalar(QStringLiteral("SELECT VAREC FROM RECEIT WHERE NLANC = %1").arg(twin)).asDecimal();
+    registerAllWriters();
+    const RunLedger::Family* family = RunLedger::familyOf(QString::fromLatin1(c.writer));
+    ASSERT_NE(family, nullptr);
+    std::set<QString> files;
+    for (const QString& w : family->writers)
+        files.insert(w);
+    {
+        const auto dm = run.run(gentest::month({}, c.year, 3), files);
+        const QStringList rows = ledgerRows(*dm);
+        EXPECT_TRUE(rows.isEmpty()) << rows.join(u'\n').toStdString();
+    }
+    const QString list = QString::fromLatin1(c.list);
+    const QString without = QString::fromLatin1(c.listWithout).arg(twin);
+    SwappedWriter swap(c.year, QString::fromLatin1(c.writer),
+                       dropping(c.year, QString::fromLatin1(c.writer), [](const Query&) { return false; },
+                                [list, without](SqlText& t) {
+                                    QString& sql = t.sql;
+                                    ASSERT_TRUE(sql.contains(list)) << sql.toStdString();
+                                    sql.replace(list, without);
+                                }));
+    const auto dm = run.run(gentest::month({}, c.year, 3), files);
+    const std::vector<ErrorLogRow> named = ledgerErrors(*dm);
+    ASSERT_EQ(named.size(), 1u) << ledgerRows(*dm).join(u'\n').toStdString();
+    EXPECT_TRUE(named[0].erro.contains(QStringLiteral("(RECEIT %1)").arg(twin))) << named[0].erro.toStdString();
+    EXPECT_EQ(named[0].valor, amount.isNegative() ? -amount : amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, RevenueLedgerList,
+    ::testing::Values(
+        // A retention of the exercise's commitment, of March.
+        AddedEntries{2026, "GerarRetencao",
+                     "A.VAREC > 0 AND A.PKEMP IS NOT NULL AND A.DTLAN >= '%1-03-01' AND A.DTLAN < '%1-04-01'"
+                     " AND EXISTS (SELECT 1 FROM DESPES B WHERE B.PKEMP = A.PKEMP AND B.DATAE >= '%1-01-01')",
+                     "LIST(NLANC)", "LIST(NULLIF(NLANC, %1))"},
+        // An entry of a budget revenue line of March, whose level a code's
+        // record sends.
+        AddedEntries{2022, "GerarReceitaOrcamentaria",
+                     "A.VAREC > 0 AND A.DTLAN >= '%1-03-01' AND A.DTLAN < '%1-04-01' AND A.FICHADEDUZ IS NULL"
+                     " AND EXISTS (SELECT 1 FROM RECDIS R WHERE R.FICHA = A.FICHA AND R.EXTRA = 'N'"
+                     " AND R.CODRE NOT LIKE '9510%')",
+                     "SELECT LIST(X.NLANC)", "SELECT LIST(NULLIF(X.NLANC, %1))"}),
+    [](const ::testing::TestParamInfo<AddedEntries>& i) { return std::string(i.param.writer); });
+
+// A deduction on a revenue code marked not valid was left out of the budget
+// revenue by a condition of its record source: it is refused with its
+// amount, and the ledger has nothing left to name.
+TEST(RunLedger, ADeductionOnACodeNotValidIsRefusedWithItsAmount)
+{
+    const int year = 2026;
+    LedgerRun run(year);
+    Connection& host = run.fx().host();
+    Query q(host, QStringLiteral("SELECT FIRST 1 A.VAREC, D.CODRE FROM RECEIT A JOIN RECDIS L ON L.FICHA = A.FICHA"
+                                 " JOIN RECORC_DEDUCOES D ON D.FICHA = A.FICHADEDUZ WHERE L.CODRE LIKE '9510%'"
+                                 " AND A.DTLAN >= '2026-03-01' AND A.DTLAN < '2026-04-01' ORDER BY A.NLANC"));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    const Decimal amount = -q.value(QStringLiteral("VAREC")).asDecimal();
+    const QString code = q.value(QStringLiteral("CODRE")).asString().trimmed();
+    q.close();
+    host.execute(QStringLiteral("UPDATE RECTAB SET VALIDO = 'n' WHERE CODRE = '%1'").arg(code));
+    const auto dm = run.run(gentest::month({}, year, 3), {QStringLiteral("GerarReceitaOrcamentaria")});
+    EXPECT_TRUE(ledgerRows(*dm).isEmpty()) << ledgerRows(*dm).join(u'\n').toStdString();
+    bool named = false;
+    for (const ErrorLogRow& r : dm->errorLog().rows())
+        named = named || (r.erro.contains(QStringLiteral("MARCADA COMO NÃO VÁLIDA")) && r.erro.contains(code) && r.valor == amount);
+    EXPECT_TRUE(named);
+    EXPECT_EQ(run.stateOf(*dm, QStringLiteral("ReceitaOrcamentaria.txt")), TStatusArquivo::stDadosIncorretos);
 }
 
 // A family ticked in part is not accounted for, and the run says which;

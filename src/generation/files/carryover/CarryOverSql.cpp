@@ -397,7 +397,9 @@ const char* const kCancelamento = R"SQL( SELECT B.EMPRESA, {UNIDADE_DO_EMPENHO:A
 // summed by their record's columns (kSomadosShape), the reversal entries
 // alone (a new retention of the same liquidation on the same day, through
 // the same order or, 2026, without history, fell in the reversal's group
-// and took it out of the file, while the retentions file sends it).
+// and took it out of the file, while the retentions file sends it); a
+// summed record names the entries it adds (LEDGER_KEYS) for the run's
+// ledger.
 namespace {
 
 const char* const kLancamentosShape = R"SQL( SELECT {COLUNAS},
@@ -423,7 +425,7 @@ const char* const kSomadosShape = R"SQL( SELECT EMPRESA, UNIDADE, NEMPG, {CHAVES
      MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE,
      MAX(SEM_UNIDADE) AS SEM_UNIDADE,
      MAX(EMPENHO_SEM_DATA) AS EMPENHO_SEM_DATA, MAX(SEM_EMPENHO) AS SEM_EMPENHO,
-     PKEMP_LANCADO, MIN(NLANC_LANCADO) AS NLANC_LANCADO{MARCAS}
+     PKEMP_LANCADO, MIN(NLANC_LANCADO) AS NLANC_LANCADO, LIST(NLANC_LANCADO) AS LEDGER_KEYS{MARCAS}
  FROM ({LANCAMENTOS}) R
  GROUP BY EMPRESA, UNIDADE, NEMPG, PKEMP_LANCADO, {CHAVES}
 {FIM})SQL";

@@ -316,8 +316,14 @@ struct RetencaoEdition : CarryOverEdition {
 class RetencaoRestosFile : public CarryOverFile<RetencaoEdition> {
 public:
     // Each row is a share of a commitment's retentions (its entries of one
-    // record, by the first of them).
-    HostRows hostRows() const override { return {"RECEIT", {"EMPRESA", "PKEMP_LANCADO"}, {"NLANC_LANCADO"}}; }
+    // record, by the first of them): from 2026 the entries summed, each
+    // named in LEDGER_KEYS; before, one entry.
+    HostRows hostRows() const override
+    {
+        if (year() >= 2026)
+            return {"RECEIT", {"EMPRESA", "PKEMP_LANCADO"}, {"NLANC_LANCADO"}, false, {}, "LEDGER_KEYS"};
+        return {"RECEIT", {"EMPRESA", "PKEMP_LANCADO"}, {"NLANC_LANCADO"}, false, {"NLANC_LANCADO"}};
+    }
     static const YearTable<RetencaoEdition>& editions()
     {
         static const std::vector<RecordField> head{
@@ -434,8 +440,11 @@ struct EstornoRetencaoEdition : CarryOverEdition {
 class EstornoRetencaoRestosFile : public CarryOverFile<EstornoRetencaoEdition> {
 public:
     // Each row is a share of a commitment's retention reversals (its entries
-    // of one record, by the first of them).
-    HostRows hostRows() const override { return {"RECEIT", {"EMPRESA", "PKEMP_LANCADO"}, {"NLANC_LANCADO"}}; }
+    // of one record, by the first of them, each named in LEDGER_KEYS).
+    HostRows hostRows() const override
+    {
+        return {"RECEIT", {"EMPRESA", "PKEMP_LANCADO"}, {"NLANC_LANCADO"}, false, {}, "LEDGER_KEYS"};
+    }
     static const YearTable<EstornoRetencaoEdition>& editions()
     {
         static const std::vector<RecordField> head{

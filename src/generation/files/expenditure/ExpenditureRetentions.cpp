@@ -67,8 +67,12 @@ class RetencaoFile : public TableCourtFile<TableFileEdition> {
 public:
     static std::vector<int> years() { return kRetencoes.years(); }
     // Each row is a share of a commitment's retentions (its entries of one
-    // record, by the first of them): two commitments' never add up.
-    HostRows hostRows() const override { return {"RECEIT", {"EMPRESA", "PKEMP_LANCADO"}, {"NLANC"}}; }
+    // record, by the first of them, each named in LEDGER_KEYS): two
+    // commitments' never add up.
+    HostRows hostRows() const override
+    {
+        return {"RECEIT", {"EMPRESA", "PKEMP_LANCADO"}, {"NLANC"}, false, {}, "LEDGER_KEYS"};
+    }
 
     explicit RetencaoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kRetencoes.at(dm.year()), "C", "FICHA") {}
 
@@ -149,8 +153,11 @@ class EstornoRetencaoFile : public TableCourtFile<EstornoRetencaoEdition> {
 public:
     static std::vector<int> years() { return kEstornosRetencao.years(); }
     // Each row is a share of a commitment's retention reversals (its entries
-    // of one record, by the first of them).
-    HostRows hostRows() const override { return {"RECEIT", {"EMPRESA", "PKEMP_LANCADO"}, {"NLANC"}}; }
+    // of one record, by the first of them, each named in LEDGER_KEYS).
+    HostRows hostRows() const override
+    {
+        return {"RECEIT", {"EMPRESA", "PKEMP_LANCADO"}, {"NLANC"}, false, {}, "LEDGER_KEYS"};
+    }
 
     explicit EstornoRetencaoFile(GeneratorDataModule& dm) : TableCourtFile(dm, kEstornosRetencao.at(dm.year()), "C", "FICHA")
     {

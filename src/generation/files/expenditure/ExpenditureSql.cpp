@@ -747,7 +747,8 @@ const char* paymentReversals2021()
 //
 // The retentions (positive entries) and their reversals (negative entries,
 // their sum turned positive) are read through one shape: the entries of the
-// period summed by the record's columns. RetentionsKind holds where the two
+// period summed by the record's columns. Each record names the entries it adds
+// (LEDGER_KEYS) for the run's ledger. RetentionsKind holds where the two
 // files differ, the arguments of retentionsQuery where their groups of years
 // do.
 namespace {
@@ -755,7 +756,7 @@ namespace {
 const char* const kRetentionsShape = R"SQL(SELECT EMPRESA, UNIDADE, NEMPG, {CHAVES}, TIPO_RET, {SOMA} AS VAREC,
        {MARCAS_ANTES}MAX(SEM_DOTACAO) AS SEM_DOTACAO, MAX(SEM_EMPENHO) AS SEM_EMPENHO, MAX(EMPENHO_SEM_NUMERO) AS EMPENHO_SEM_NUMERO,
        MAX(SEM_FICHA_RECEITA) AS SEM_FICHA_RECEITA, MAX(SEM_UNIDADE) AS SEM_UNIDADE, MAX(DOTACAO_TIPO_INVALIDO) AS DOTACAO_TIPO_INVALIDO, MAX(DOTACAO_SEM_ENTIDADE) AS DOTACAO_SEM_ENTIDADE, MAX(SEM_LIQUIDACAO) AS SEM_LIQUIDACAO,
-       PKEMP_LANCADO, MIN(NLANC) AS NLANC{MARCAS_DEPOIS}
+       PKEMP_LANCADO, MIN(NLANC) AS NLANC, LIST(NLANC) AS LEDGER_KEYS{MARCAS_DEPOIS}
 FROM (SELECT C.EMPRESA, C.CODLO AS UNIDADE, B.NEMPG, {COLUNAS}, A.NLANC,
              {TIPO_RET} AS TIPO_RET, A.VAREC,
 {SEM_REGISTROS}             IIF(C.FICHA IS NULL, COALESCE(CAST(B.FICHA AS VARCHAR(20)), ''), NULL) AS SEM_DOTACAO,

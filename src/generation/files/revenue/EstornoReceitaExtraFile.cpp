@@ -100,7 +100,7 @@ const YearTable<Edition> kEditions{"EstornoReceitaExtra.txt", {
 class EstornoReceitaExtraFile : public CourtFileWriter {
 public:
     // Each row is an extra-budget revenue reversal, by its entry.
-    HostRows hostRows() const override { return {"RECEIT", {"EMPRESA", "NUMESTORNO"}, {}, true}; }
+    HostRows hostRows() const override { return {"RECEIT", {"EMPRESA", "NUMESTORNO"}, {}, true, {"NUMESTORNO"}}; }
     explicit EstornoReceitaExtraFile(GeneratorDataModule& dm)
         : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year()))
     {

@@ -271,7 +271,7 @@ class ReceitaExtraFile : public CourtFileWriter {
 public:
     // Each row is an extra-budget revenue entry, by its number (the entry's
     // key).
-    HostRows hostRows() const override { return {"RECEIT", {"NUMRECEITA"}, {}, true}; }
+    HostRows hostRows() const override { return {"RECEIT", {"NUMRECEITA"}, {}, true, {"NUMRECEITA"}}; }
     explicit ReceitaExtraFile(GeneratorDataModule& dm)
         : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year())),
           m_codes(QStringLiteral("CODIGO")), m_plan(QStringLiteral("Codigo"))

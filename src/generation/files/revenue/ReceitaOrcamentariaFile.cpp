@@ -41,7 +41,8 @@ SELECT {UNIDADE},{LANCAMENTO}
        CAST(NULL AS VARCHAR(20)) AS DEDUCAO_SEM_CODIGO_TCE,
        CAST(NULL AS VARCHAR(20)) AS FICHA_COM_DEDUCOES,
        MAX({SEM_ENTIDADE}) AS SEM_ENTIDADE,
-       MAX({LINHA_SEM_ENTIDADE}) AS FICHA_SEM_ENTIDADE{FICHA_REPETIDA}
+       MAX({LINHA_SEM_ENTIDADE}) AS FICHA_SEM_ENTIDADE{FICHA_REPETIDA}{LANCAMENTOS_RECEITA},
+       CAST(NULL AS VARCHAR(20)) AS DEDUCAO_CODIGO_INVALIDO
   FROM {RECEITAS} A
   {JUNCAO_FICHA} JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA
   LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
@@ -66,7 +67,8 @@ SELECT {UNIDADE},{LANCAMENTO}
        MAX({DEDUCAO_SEM_CODIGO_TCE}) AS DEDUCAO_SEM_CODIGO_TCE,
        MAX({FICHA_COM_DEDUCOES}) AS FICHA_COM_DEDUCOES,
        MAX({SEM_ENTIDADE}) AS SEM_ENTIDADE,
-       MAX({LINHA_SEM_ENTIDADE}) AS FICHA_SEM_ENTIDADE{FICHA_REPETIDA}
+       MAX({LINHA_SEM_ENTIDADE}) AS FICHA_SEM_ENTIDADE{FICHA_REPETIDA}{LANCAMENTOS_DEDUCAO},
+       MAX({CODIGO_INVALIDO}) AS DEDUCAO_CODIGO_INVALIDO
   FROM RECEIT A
   LEFT JOIN {REGISTRO:RECDIS} L ON L.FICHA = A.FICHA
   LEFT JOIN {DEDUCOES} D ON D.FICHA = A.FICHADEDUZ
@@ -75,7 +77,6 @@ SELECT {UNIDADE},{LANCAMENTO}
   LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
 {JUNCOES_CONTA_DEDUCAO}{JUNCOES_FONTES} WHERE {ORCAMENTARIA}
    AND {DEDUCAO_L}
-   AND {CODIGO_VALIDO}
    AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE)
    {ENTIDADES}
  GROUP BY {GRUPO}
@@ -100,6 +101,8 @@ const char* const kContaJuncoes = R"SQL(  LEFT JOIN DESCON_DETALHE DT ON DT.CONT
 // stands, so a line stored twice under its number would come twice and its
 // amount be counted twice. Such a line is out of the level ({FICHA_UNICA})
 // and its entries of the period are refused here, by name (FICHA_REPETIDA).
+// Every row names the entries it adds (LEDGER_KEYS, the last column) for
+// the run's ledger.
 const char* const kSemFicha = R"SQL(
  UNION
 SELECT CAST(NULL AS INTEGER), CAST(MAX(IIF(A.FICHA IS NULL, A.NLANC, NULL)) AS VARCHAR(20)), CAST(NULL AS VARCHAR(2)),
@@ -107,7 +110,7 @@ SELECT CAST(NULL AS INTEGER), CAST(MAX(IIF(A.FICHA IS NULL, A.NLANC, NULL)) AS V
        SUM(ROUND(A.VAREC, 2)),{MOVIMENTO_NULO} CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
        COALESCE(CAST(A.FICHA AS VARCHAR(20)), ''), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
        CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
-       CAST(NULL AS VARCHAR(20))
+       CAST(NULL AS VARCHAR(20)), LIST(A.NLANC), CAST(NULL AS VARCHAR(20))
 {ENTRADAS_SEM_FICHA}
  GROUP BY A.FICHA, IIF(A.FICHA IS NULL, A.NLANC, NULL)
  UNION
@@ -116,7 +119,7 @@ SELECT E.CODAUDESP, SUBSTRING(REPLACE(R.CODRE, '.', '') FROM 1 FOR 8), SUBSTRING
        SUM(ROUND(A.VAREC, 2)),{MOVIMENTO_NULO} CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
        CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
        CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)),
-       CAST(A.FICHA AS VARCHAR(20))
+       CAST(A.FICHA AS VARCHAR(20)), LIST(A.NLANC), CAST(NULL AS VARCHAR(20))
   FROM RECEIT A
  INNER JOIN {REGISTRO:RECDIS} R ON R.FICHA = A.FICHA
   LEFT JOIN {REGISTRO:TABEMPRESA} E ON E.EMPRESA = R.EMPRESA
@@ -151,6 +154,16 @@ const Origem kLancamentos{"RECEIT", "LEFT",
                           "   AND {ORCAMENTARIA}\n"
                           "   AND NOT {DEDUCAO}",
                           "SUM(ROUND(A.VAREC, 2))", "MAX({SEM_FICHA})", ""};
+// The entries a row of the revenue level adds: those of its lines in the
+// period, as the host's procedure sums them; a deduction's row, its own.
+// A list is a text of its own: two rows alike in every other column are
+// no longer taken for one by the UNION (the second was lost with its
+// money).
+const char* const kLancamentosDoNivel =
+    ",\n       LIST((SELECT LIST(X.NLANC) FROM RECEIT X WHERE X.FICHA = A.FICHA"
+    " AND X.DTLAN >= :DATAINICIAL AND X.DTLAN < :DIASEGUINTE)) AS LEDGER_KEYS";
+const char* const kLancamentosDaDeducao = ",\n       LIST(A.NLANC) AS LEDGER_KEYS";
+
 const Origem kNivel{"RECEITA_NIVEL(:DATAINICIAL, :DATAFINAL)", "INNER",
                     "{ORCAMENTARIA}\n"
                     "   AND (A.MES <> 0)\n"
@@ -182,7 +195,8 @@ std::string receitaPorLancamento(const char* unit, const char* sources, const ch
                {"JUNCAO_FICHA", kLancamentos.lineJoin}, {"JUNCOES_CONTA_RECEITA", joins},
                {"JUNCOES_CONTA_DEDUCAO", deductionJoins}, {"JUNCOES_FONTES", sourceJoins},
                {"CONDICAO_RECEITA", kLancamentos.condition}, {"GRUPO", groups}, {"SOMA_NAO_NULA", sumCondition},
-               {"CODIGO_TCE", deductionCode}, {"LINHAS_AUSENTES", ""}})
+               {"CODIGO_TCE", deductionCode}, {"LINHAS_AUSENTES", ""}, {"LANCAMENTOS_RECEITA", ""},
+               {"LANCAMENTOS_DEDUCAO", ""}})
         .sql.toStdString();
 }
 
@@ -198,7 +212,8 @@ std::string receitaDoNivel(const char* sources, const char* sourceCode, const ch
                {"SEM_FICHA_RECEITA", kNivel.lineMissing}, {"FICHA_REPETIDA", kNivel.repeated},
                {"RECEITAS", kNivel.revenue}, {"JUNCAO_FICHA", kNivel.lineJoin}, {"JUNCOES_CONTA_RECEITA", ""},
                {"JUNCOES_CONTA_DEDUCAO", ""}, {"JUNCOES_FONTES", sourceJoins}, {"CONDICAO_RECEITA", kNivel.condition},
-               {"GRUPO", groups}, {"SOMA_NAO_NULA", ""}, {"CODIGO_TCE", "D.COD_TCE"}, {"LINHAS_AUSENTES", withoutLine}})
+               {"GRUPO", groups}, {"SOMA_NAO_NULA", ""}, {"CODIGO_TCE", "D.COD_TCE"}, {"LINHAS_AUSENTES", withoutLine},
+               {"LANCAMENTOS_RECEITA", kLancamentosDoNivel}, {"LANCAMENTOS_DEDUCAO", kLancamentosDaDeducao}})
         .sql.toStdString();
 }
 
@@ -348,9 +363,16 @@ const YearTable<Edition> kEditions{"ReceitaOrcamentaria.txt", {
 
 class ReceitaOrcamentariaFile : public CourtFileWriter {
 public:
-    // Each row is the revenue of a code (of an entry, from 2026), made
-    // distinct from its entries: its units and sources are its shares.
-    HostRows hostRows() const override { return {"RECEIT", {"CODRE"}, {}, true}; }
+    // Each row is the revenue of a code (of an entry, from 2024), made
+    // distinct from its entries: its units and sources are its shares. The
+    // run's ledger knows an entry's row by its number, a code's by the
+    // entries it adds (LEDGER_KEYS).
+    HostRows hostRows() const override
+    {
+        if (year() >= 2024)
+            return {"RECEIT", {"CODRE"}, {}, true, {"NLANC"}};
+        return {"RECEIT", {"CODRE"}, {}, true, {}, "LEDGER_KEYS"};
+    }
     explicit ReceitaOrcamentariaFile(GeneratorDataModule& dm)
         : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year()))
     {
@@ -371,7 +393,7 @@ public:
         using namespace MissingRegisters::sql;
         const QString r = QStringLiteral("R");
         // Budget lines, and those that say neither kind, refused by name.
-        s.fill(QStringLiteral("ORCAMENTARIA"), revenueLineOfKind(r, 'N'));
+        s.fill(QStringLiteral("ORCAMENTARIA"), QStringLiteral("{RECEITA_ORCAMENTARIA:R}"));
         s.fill(QStringLiteral("SEM_TIPO"), revenueLineWithoutKind(r));
         s.fill(QStringLiteral("LINHA_SEM_CODIGO"), revenueLineWithoutCode(r));
         // A deduction is an entry on the line of the reference code
@@ -379,15 +401,15 @@ public:
         // line it deducts from: every entry is in one part of the
         // statement, the revenue's or the deductions', never in both or
         // in none.
-        const QString deducao = QStringLiteral("(COALESCE(SUBSTRING(%1.CODRE FROM 1 FOR 4), '') = '9510'"
-                                               " OR (%1.FICHA IS NULL AND A.FICHADEDUZ IS NOT NULL))");
-        s.fill(QStringLiteral("DEDUCAO_L"), deducao.arg(QStringLiteral("L")));
+        s.fill(QStringLiteral("DEDUCAO_L"), QStringLiteral("{DEDUCAO_DA_RECEITA:L,A}"));
         s.fill(QStringLiteral("SEM_FICHA_DEDUZIDA_LINHA"),
                QStringLiteral("IIF(A.FICHADEDUZ IS NOT NULL AND R.FICHA IS NULL, CAST(A.FICHADEDUZ AS VARCHAR(20)), NULL)"));
-        // A deduction on a code that does not say whether it is valid is
-        // kept and refused by name, not left out.
-        s.fill(QStringLiteral("CODIGO_VALIDO"), revenueCodeValid(QStringLiteral("T")));
+        // A deduction on a code that does not say whether it is valid, or
+        // that is marked not valid, is kept and refused by name with its
+        // amount, never left out of the file in silence.
         s.fill(QStringLiteral("CODIGO_SEM_VALIDADE"), revenueCodeWithout(QStringLiteral("T"), "VALIDO"));
+        s.fill(QStringLiteral("CODIGO_INVALIDO"),
+               QStringLiteral("IIF({MARCA:T.VALIDO} = 'N', CAST(T.CODRE AS VARCHAR(20)), NULL)"));
         s.fill(QStringLiteral("SEM_DEDUCAO"),
                QStringLiteral("IIF(D.FICHA IS NULL, COALESCE(CAST(A.FICHADEDUZ AS VARCHAR(20)), ''), NULL)"));
         // The deduction of the line an entry deducts from, one row per line:
@@ -413,7 +435,7 @@ public:
         s.fill(QStringLiteral("DEDUCAO_SEM_CODIGO_TCE"),
                QStringLiteral("IIF(D.CODIGOS = 1 AND D.SEM_COD_TCE > 0, COALESCE(D.CODRE, ''), NULL)"));
         if (s.sql.contains(QLatin1String("{DEDUCAO}"))) {
-            s.fill(QStringLiteral("DEDUCAO"), deducao.arg(r));
+            s.fill(QStringLiteral("DEDUCAO"), QStringLiteral("{DEDUCAO_DA_RECEITA:R,A}"));
             s.fill(QStringLiteral("SEM_FICHA"), revenueLineMissing(r, QStringLiteral("A.FICHA")));
         } else {
             // The revenue level reads only the lines of the register: the

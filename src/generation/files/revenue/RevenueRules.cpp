@@ -83,18 +83,6 @@ void giveUp(GeneratorDataModule& dm, FileWriter& file)
     dm.AtualizarTela();
 }
 
-const char* extraRevenueAccountsLeftOut(int year)
-{
-    return year <= 2021 ? "'3237','3211'" : "'3237','3222'";
-}
-
-QString extraRevenueMovement(const QString& entry, const QString& line, int year)
-{
-    using namespace MissingRegisters::sql;
-    return QStringLiteral("((%1.FICHA IS NULL AND %2.FICHADEDUZ IS NULL)\n        OR (%1.FICHA IS NOT NULL AND %3 AND %4))")
-        .arg(line, entry, revenueLineOfKind(line, 'S'), revenueLineNotOnAccounts(line, extraRevenueAccountsLeftOut(year)));
-}
-
 QString extraBudgetLineGaps(const QString& line, const QString& extra)
 {
     using namespace MissingRegisters::sql;

@@ -2,6 +2,7 @@
 
 #include "generation/CourtFileWriter.h"
 #include "generation/RecordLayout.h"
+#include "generation/SqlText.h"
 
 #include <QString>
 
@@ -60,22 +61,11 @@ void giveUp(GeneratorDataModule& dm, FileWriter& file);
 // FICHA_SEM_CONTA_CONTABIL, SEM_ITEM_EXTRA of MissingRegisters).
 QString extraBudgetLineGaps(const QString& line, const QString& extra);
 
-// The ledger accounts (their first four digits, as an SQL list) whose
-// extra-budget lines the extra-budget revenue files leave out in the
-// layout of `year`: the deposits (3237) and 3222, up to 2021 3211. The
-// entries and their reversals leave out the same lines, so that no
-// reversal is sent of an entry the court never received.
-const char* extraRevenueAccountsLeftOut(int year);
-
-// The condition that picks the movements (alias `entry`) of the
-// extra-budget revenue files of `year` through their line (alias `line`,
-// left-joined): extra-budget lines (or lines that do not say their kind)
-// off the accounts left out; and a movement whose line is missing from
-// its register, when it is no budget deduction's (a deduction names the
-// line it deducts from): its kind and entity cannot be told, so it is kept
-// in every run and refused by name (SEM_FICHA_RECEITA), never left out of
-// a file sent as complete. Entries and reversals read this one rule.
-QString extraRevenueMovement(const QString& entry, const QString& line, int year);
+// The extra-budget revenue files' rule (extraRevenueAccountsLeftOut,
+// extraRevenueMovement) is generation/SqlText.h's: the run's ledger reads
+// it too.
+using ::extraRevenueAccountsLeftOut;
+using ::extraRevenueMovement;
 
 // The columns that name what an extra-budget allocation (alias
 // `allocation`, its entity's row `entity`, its register row `extra`) lacks
