@@ -36,6 +36,12 @@ int everyReportCount()
     return static_cast<int>(AnnexPrinting::anexos().size() + FleetPrinting::quadros().size());
 }
 
+QString everyReportName(int indice)
+{
+    const int nAnexos = static_cast<int>(AnnexPrinting::anexos().size());
+    return indice < nAnexos ? QStringLiteral("anexo%1").arg(indice + 1) : QStringLiteral("quadro%1").arg(indice - nAnexos + 1);
+}
+
 RenderedReport renderReport(Connection& host, const ReportChoice& escolha, int indice)
 {
     const auto& anexos = AnnexPrinting::anexos();
@@ -46,7 +52,7 @@ RenderedReport renderReport(Connection& host, const ReportChoice& escolha, int i
         if (escolha.mes >= 1 && escolha.mes <= 12)
             logica.mesAlterado(escolha.mes);
         const auto tela = logica.telaSilenciosa(escolha.dataIni, escolha.dataFim, escolha.entidade);
-        const QString nome = QStringLiteral("anexo%1").arg(i + 1);
+        const QString nome = everyReportName(indice);
         const QString titulo = anexos[static_cast<size_t>(i)].first + QStringLiteral(" - ")
                                + anexos[static_cast<size_t>(i)].second;
         if (!tela)
@@ -61,7 +67,7 @@ RenderedReport renderReport(Connection& host, const ReportChoice& escolha, int i
     }
     const int i = indice - nAnexos;
     const auto& quadros = FleetPrinting::quadros();
-    const QString nome = QStringLiteral("quadro%1").arg(i + 1);
+    const QString nome = everyReportName(indice);
     const QString titulo =
         quadros[static_cast<size_t>(i)].first + QStringLiteral(" - ") + quadros[static_cast<size_t>(i)].second;
     const auto filtro = FleetPrinting::filtro(escolha.dataIni, escolha.dataFim, escolha.mes, escolha.entidade, false);
