@@ -88,11 +88,13 @@ std::vector<RenderedReport> renderEveryReport(Connection& host, const ReportChoi
 void renderEveryReportConcurrently(Connection& host, const ReportChoice& escolha, int threads,
                                    const std::function<void(int, RenderedReport&)>& done)
 {
-    // The reports that print the most pages of a year (the decrees, the
-    // commitments, the expenditure detail, the fleet's items) are taken
-    // first, so that no thread is left laying out a long one alone at the
-    // end while the others wait; the others follow in the list's order.
-    static constexpr int kPrimeiros[] = {7, 0, 4, 8};
+    // The reports that take the longest over a year are taken first, so
+    // that no thread is left with a long one alone at the end while the
+    // others wait: the decrees, the commitments and the expenditure detail
+    // (the most pages), the fleet's kilometres (the longest statement) and
+    // items, then annexes III, IV and VII (several seconds each); the short
+    // ones follow in the list's order and fill the threads' ends.
+    static constexpr int kPrimeiros[] = {7, 0, 4, 9, 8, 2, 3, 6};
     std::vector<int> ordem;
     for (const int i : kPrimeiros)
         if (i < everyReportCount())
