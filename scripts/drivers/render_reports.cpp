@@ -4,12 +4,13 @@
 // can check a report against the database without opening a window.
 //
 //   build/scripts/drivers/render_reports --home DIR [--mes MM] [--periodo dd/mm/aaaa-dd/mm/aaaa]
-//                                        [--entidade N] [--png] <output folder>
+//                                        [--entidade N] [--so anexo1,quadro2] [--png] <output folder>
 //
 // DIR is the folder of the exercise's ZOBE.INI (the demo's, or a copy of a
 // municipality's); --mes is the reference month, --periodo the period (both
 // may be given, as in the annex window), --entidade the entity's code
-// (consolidated when left out). Each report is written as <name>.pdf
+// (consolidated when left out), --so the reports to write (all when left
+// out: a developer timing or profiling one report). Each report is written as <name>.pdf
 // (anexo1 ... anexo8, quadro1 ... quadro3); a report with nothing to print
 // says so. Ends with status 1 when the exercise cannot be opened or a
 // report fails.
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
@@ -31,7 +33,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr,
-                 "uso: render_reports --home PASTA [--mes MM] [--periodo dd/mm/aaaa-dd/mm/aaaa] [--entidade N] [--png]"
+                 "uso: render_reports --home PASTA [--mes MM] [--periodo dd/mm/aaaa-dd/mm/aaaa] [--entidade N] [--so NOME,NOME] [--png]"
                  " <pasta de saída>\n");
     return 2;
 }
@@ -48,6 +50,7 @@ int main(int argc, char** argv)
     ReportChoice escolha;
     std::optional<int> entidade;
     bool png = false;
+    QStringList so;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString a = args[i];
@@ -83,6 +86,9 @@ int main(int argc, char** argv)
             }
             if (codigo != 0)
                 entidade = codigo;
+            ++i;
+        } else if (a == QLatin1String("--so")) {
+            so = v.split(QLatin1Char(','), Qt::SkipEmptyParts);
             ++i;
         } else if (a == QLatin1String("--png")) {
             png = true;
@@ -130,37 +136,63 @@ int main(int argc, char** argv)
         QString pdf;   // the file written
     };
     std::vector<Linha> linhas(static_cast<size_t>(everyReportCount()));
-    try {
-        renderEveryReportConcurrently(host, escolha, QThread::idealThreadCount(), [&](int i, RenderedReport& r) {
-            Linha& l = linhas[static_cast<size_t>(i)];
-            if (!r.documento) {
-                l.erro = !r.aviso.startsWith(QLatin1String("Nenhum"));
-                l.texto = QStringLiteral("%1 %2: %3")
-                              .arg(r.nome, -8)
-                              .arg(l.erro ? QStringLiteral("ERRO") : QStringLiteral("sem dados"), r.aviso);
-                return;
-            }
-            const QString pdf = pasta + r.nome + QStringLiteral(".pdf");
-            try {
-                r.documento->writePdf(pdf);
-            } catch (const std::exception& e) {
-                l.erro = true;
-                l.texto = QStringLiteral("%1 ERRO: %2").arg(r.nome, -8).arg(QString::fromUtf8(e.what()));
-                return;
-            }
-            l.pdf = pdf;
-            l.texto = QStringLiteral("%1 %2 (%3 página(s)) - %4")
+    for (const QString& nome : so) {
+        int i = 0;
+        while (i < everyReportCount() && everyReportName(i) != nome)
+            ++i;
+        if (i == everyReportCount()) {
+            std::fprintf(stderr, "--so: não há relatório %s\n", qPrintable(nome));
+            return 2;
+        }
+    }
+    const auto escrever = [&](int i, RenderedReport& r) {
+        QElapsedTimer relogio;
+        relogio.start();
+        Linha& l = linhas[static_cast<size_t>(i)];
+        if (!r.documento) {
+            l.erro = !r.aviso.startsWith(QLatin1String("Nenhum"));
+            l.texto = QStringLiteral("%1 %2: %3")
                           .arg(r.nome, -8)
-                          .arg(pdf)
-                          .arg(r.documento->pageCount())
-                          .arg(r.titulo);
-        });
+                          .arg(l.erro ? QStringLiteral("ERRO") : QStringLiteral("sem dados"), r.aviso);
+            return;
+        }
+        const QString pdf = pasta + r.nome + QStringLiteral(".pdf");
+        try {
+            r.documento->writePdf(pdf);
+        } catch (const std::exception& e) {
+            l.erro = true;
+            l.texto = QStringLiteral("%1 ERRO: %2").arg(r.nome, -8).arg(QString::fromUtf8(e.what()));
+            return;
+        }
+        l.pdf = pdf;
+        // How long the PDF took to write, for a developer's timing.
+        const QString segundos = QString::number(relogio.elapsed() / 1000.0, 'f', 1).replace(u'.', u',');
+        l.texto = QStringLiteral("%1 %2 (%3 página(s), PDF em %4 s) - %5")
+                      .arg(r.nome, -8)
+                      .arg(pdf)
+                      .arg(r.documento->pageCount())
+                      .arg(segundos, r.titulo);
+    };
+    try {
+        if (so.isEmpty()) {
+            renderEveryReportConcurrently(host, escolha, QThread::idealThreadCount(), escrever);
+        } else {
+            // The reports named, one after the other on this thread.
+            for (int i = 0; i < everyReportCount(); ++i) {
+                if (!so.contains(everyReportName(i)))
+                    continue;
+                RenderedReport r = renderReport(host, escolha, i);
+                escrever(i, r);
+            }
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
     int falhas = 0;
     for (const Linha& l : linhas) {
+        if (l.texto.isEmpty())
+            continue;   // not asked for
         falhas += l.erro ? 1 : 0;
         std::printf("%s\n", qPrintable(l.texto));
         if (png && !l.pdf.isEmpty())

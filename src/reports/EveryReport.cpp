@@ -36,6 +36,12 @@ int everyReportCount()
     return static_cast<int>(AnnexPrinting::anexos().size() + FleetPrinting::quadros().size());
 }
 
+QString everyReportName(int indice)
+{
+    const int nAnexos = static_cast<int>(AnnexPrinting::anexos().size());
+    return indice < nAnexos ? QStringLiteral("anexo%1").arg(indice + 1) : QStringLiteral("quadro%1").arg(indice - nAnexos + 1);
+}
+
 RenderedReport renderReport(Connection& host, const ReportChoice& escolha, int indice)
 {
     const auto& anexos = AnnexPrinting::anexos();
@@ -46,7 +52,7 @@ RenderedReport renderReport(Connection& host, const ReportChoice& escolha, int i
         if (escolha.mes >= 1 && escolha.mes <= 12)
             logica.mesAlterado(escolha.mes);
         const auto tela = logica.telaSilenciosa(escolha.dataIni, escolha.dataFim, escolha.entidade);
-        const QString nome = QStringLiteral("anexo%1").arg(i + 1);
+        const QString nome = everyReportName(indice);
         const QString titulo = anexos[static_cast<size_t>(i)].first + QStringLiteral(" - ")
                                + anexos[static_cast<size_t>(i)].second;
         if (!tela)
@@ -61,7 +67,7 @@ RenderedReport renderReport(Connection& host, const ReportChoice& escolha, int i
     }
     const int i = indice - nAnexos;
     const auto& quadros = FleetPrinting::quadros();
-    const QString nome = QStringLiteral("quadro%1").arg(i + 1);
+    const QString nome = everyReportName(indice);
     const QString titulo =
         quadros[static_cast<size_t>(i)].first + QStringLiteral(" - ") + quadros[static_cast<size_t>(i)].second;
     const auto filtro = FleetPrinting::filtro(escolha.dataIni, escolha.dataFim, escolha.mes, escolha.entidade, false);
@@ -82,11 +88,13 @@ std::vector<RenderedReport> renderEveryReport(Connection& host, const ReportChoi
 void renderEveryReportConcurrently(Connection& host, const ReportChoice& escolha, int threads,
                                    const std::function<void(int, RenderedReport&)>& done)
 {
-    // The reports that print the most pages of a year (the decrees, the
-    // commitments, the expenditure detail, the fleet's items) are taken
-    // first, so that no thread is left laying out a long one alone at the
-    // end while the others wait; the others follow in the list's order.
-    static constexpr int kPrimeiros[] = {7, 0, 4, 8};
+    // The reports that take the longest over a year are taken first, so
+    // that no thread is left with a long one alone at the end while the
+    // others wait: the decrees, the commitments and the expenditure detail
+    // (the most pages), the fleet's kilometres (the longest statement) and
+    // items, then annexes III, IV and VII (several seconds each); the short
+    // ones follow in the list's order and fill the threads' ends.
+    static constexpr int kPrimeiros[] = {7, 0, 4, 9, 8, 2, 3, 6};
     std::vector<int> ordem;
     for (const int i : kPrimeiros)
         if (i < everyReportCount())

@@ -40,6 +40,8 @@ std::vector<RenderedReport> renderEveryReport(Connection& host, const ReportChoi
 // How many reports renderEveryReport lays out, and the one at `indice` of
 // its list (0 to everyReportCount() - 1), laid out alone.
 int everyReportCount();
+// The short name of the report at `indice` ("anexo1" ... "quadro3").
+QString everyReportName(int indice);
 RenderedReport renderReport(Connection& host, const ReportChoice& escolha, int indice);
 
 // The same reports, laid out up to `threads` at a time: each thread reads

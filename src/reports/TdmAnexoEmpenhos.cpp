@@ -4,6 +4,8 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
 
+#include <functional>
+
 using namespace ReportElements;
 
 QString TdmAnexoEmpenhos::valoresDosEmpenhos(bool comSaldoDoHost)
@@ -20,9 +22,33 @@ QString TdmAnexoEmpenhos::valoresDosEmpenhos(bool comSaldoDoHost)
     // the cent, a liquidation or payment share as the part of its
     // commitment it is ({PARCELA}), so that a commitment's liquidated and
     // paid amounts are the files' to the cent.
-    const QString dono = donoDaLinha(QStringLiteral("Y"), QStringLiteral("O"));
-    const QString movimento = QStringLiteral(" INNER JOIN DESPES Y ON Y.PKEMP = T.PKEMP"
-                                             " LEFT JOIN DESPES O ON O.PKEMP = Y.PKEMPA");
+    const QString donoDeY = donoDaLinha(QStringLiteral("Y"), QStringLiteral("O"));
+    // Where the commitment rows (Y) and a table's movements (T) are read,
+    // and the key of the commitment each is counted under.
+    QString dono = donoDeY;
+    QString linhas = QStringLiteral("DESPES Y LEFT JOIN DESPES O ON O.PKEMP = Y.PKEMPA");
+    std::function<QString(const QString&)> movimentos = [](const QString& tabela) {
+        return tabela + QStringLiteral(" T INNER JOIN DESPES Y ON Y.PKEMP = T.PKEMP LEFT JOIN DESPES O ON O.PKEMP = Y.PKEMPA");
+    };
+    QString data;   // how a row's day is compared
+    if (comSaldoDoHost) {
+        // Only the commitments the host answers for print (a few of the
+        // exercise's), so only their rows and movements are read: W holds
+        // each commitment row of such a commitment with the commitment it
+        // is counted under (DONO), found in one pass over the rows joined
+        // to the host's answers by that key; each movement is then read by
+        // its commitment row's key. The day is compared as "+ 0" there, so
+        // that the engine reads a row's movements by its key alone instead
+        // of also scanning the whole date index for each row.
+        const QString w = QStringLiteral("(SELECT Y.PKEMP, %1 AS DONO FROM DESPES Y LEFT JOIN DESPES O ON O.PKEMP = Y.PKEMPA"
+                                         " INNER JOIN (SELECT DISTINCT R.PKEMP FROM CALCULA_APAGAR(:DATA) R) K"
+                                         " ON K.PKEMP = %1) W")
+                              .arg(donoDeY);
+        dono = QStringLiteral("W.DONO");
+        linhas = w + QStringLiteral(" INNER JOIN DESPES Y ON Y.PKEMP = W.PKEMP");
+        movimentos = [w](const QString& tabela) { return w + QStringLiteral(" INNER JOIN %1 T ON T.PKEMP = W.PKEMP").arg(tabela); };
+        data = QStringLiteral(" + 0");
+    }
     const QString nulo = QStringLiteral("CAST(NULL AS NUMERIC(18,2))");
     // The host's answers (CALCULA_APAGAR at :DATA): RESPONDE marks the
     // commitments it says are still to pay; a commitment it answered twice
@@ -43,15 +69,15 @@ QString TdmAnexoEmpenhos::valoresDosEmpenhos(bool comSaldoDoHost)
     sql += QStringLiteral("SELECT %1 AS PKEMP, IIF(Y.VADEM > 0, ROUND(Y.VADEM, 2), 0) AS EMPENHADO,"
                           " IIF(Y.VADEM < 0 AND Y.PKEMPA IS NOT NULL, -ROUND(Y.VADEM, 2), 0) AS ANULADO,"
                           " CAST(0 AS NUMERIC(18,2)) AS LIQUIDADO, CAST(0 AS NUMERIC(18,2)) AS PAGO%2"
-                          " FROM DESPES Y LEFT JOIN DESPES O ON O.PKEMP = Y.PKEMPA WHERE Y.DATAE < :DIA_SEGUINTE%3")
-               .arg(dono, doHost, doExercicio("Y.DATAE"));
+                          " FROM %3 WHERE Y.DATAE%4 < :DIA_SEGUINTE%5")
+               .arg(dono, doHost, linhas, data, doExercicio("Y.DATAE"));
     // A reversal at what the files send it as: what its part was sent as.
     sql += QStringLiteral(" UNION ALL SELECT %1, 0, 0, IIF(T.VADEM < 0, {PARCELA_ESTORNADA:T,VIEWLIQ}, {PARCELA:T,VIEWLIQ}),"
-                          " 0%2 FROM VIEWLIQ T%3 WHERE T.DATAE < :DIA_SEGUINTE%4")
-               .arg(dono, doHost, movimento, doExercicio("T.DATAE"));
+                          " 0%2 FROM %3 WHERE T.DATAE%4 < :DIA_SEGUINTE%5")
+               .arg(dono, doHost, movimentos(QStringLiteral("VIEWLIQ")), data, doExercicio("T.DATAE"));
     sql += QStringLiteral(" UNION ALL SELECT %1, 0, 0, 0, IIF(T.VALOR < 0, {PARCELA_ESTORNADA:T,RATEIO_PAGAMENTO},"
-                          " {PARCELA:T,RATEIO_PAGAMENTO})%2 FROM RATEIO_PAGAMENTO T%3 WHERE T.DTLAN < :DIA_SEGUINTE%4")
-               .arg(dono, doHost, movimento, doExercicio("T.DTLAN"));
+                          " {PARCELA:T,RATEIO_PAGAMENTO})%2 FROM %3 WHERE T.DTLAN%4 < :DIA_SEGUINTE%5")
+               .arg(dono, doHost, movimentos(QStringLiteral("RATEIO_PAGAMENTO")), data, doExercicio("T.DTLAN"));
     sql += QStringLiteral(" UNION ALL SELECT Y.PKEMP, 0, 0, 0, 0%1 FROM DESPES Y WHERE Y.PKEMPA IS NOT NULL AND %2"
                           " AND Y.VADEM > 0 AND Y.DATAE < :DIA_SEGUINTE%3")
                .arg(doHost, marcaDeReforco(QStringLiteral("Y")), doExercicio("Y.DATAE"));

@@ -96,26 +96,37 @@ namespace {
 // the line's height placed in the rect as the vertical alignment says.
 class TextLines {
 public:
+    // Sets the painter's font for the texts that follow: the font of a
+    // report's font is made once per document, not again each time the
+    // texts change from one font to another.
+    void setFont(QPainter& p, const ReportFont& font)
+    {
+        m_current = nullptr;
+        for (Font& f : m_fonts)   // a report uses a handful of fonts
+            if (f.report == font)
+                m_current = &f;
+        if (m_current) {
+            p.setFont(m_current->font);
+            return;
+        }
+        p.setFont(reportQFont(font));
+        // The font as the painter holds it (resolved for the device), by
+        // which its texts are laid out.
+        m_current = &m_fonts.emplace_back(Font{font, p.font(), {}});
+    }
+
     void draw(QPainter& p, const QRectF& r, Qt::Alignment align, const QString& text)
     {
         const int flags = static_cast<int>(align) | Qt::TextSingleLine | Qt::TextDontClip;
         // What this way of drawing does not do the same is left to the painter:
         // right-to-left text, justification, texts of several variants, underlines.
         const Qt::LayoutDirection direction = p.layoutDirection();
-        if (direction == Qt::RightToLeft || (direction == Qt::LayoutDirectionAuto && text.isRightToLeft())
+        if (!m_current || direction == Qt::RightToLeft || (direction == Qt::LayoutDirectionAuto && text.isRightToLeft())
             || (align & (Qt::AlignJustify | Qt::AlignAbsolute))
-            || text.isEmpty() || text.contains(QChar(0x9C)) || p.font().underline() || p.font().strikeOut()
-            || p.font().overline()) {
+            || text.isEmpty() || text.contains(QChar(0x9C)) || m_current->font.underline()
+            || m_current->font.strikeOut() || m_current->font.overline()) {
             p.drawText(r, flags, text);
             return;
-        }
-        if (!m_current || p.font() != m_current->font) {
-            m_current = nullptr;
-            for (Font& f : m_fonts)   // a report uses a handful of fonts
-                if (f.font == p.font())
-                    m_current = &f;
-            if (!m_current)
-                m_current = &m_fonts.emplace_back(Font{p.font(), {}});
         }
         auto& lines = m_current->lines;
         if (lines.size() >= kMaxLines)
@@ -168,6 +179,7 @@ private:
     };
     static constexpr size_t kMaxLines = 20000;   // of one font
     struct Font {
+        ReportFont report;
         QFont font;
         std::unordered_map<QString, std::unique_ptr<Line>> lines;
     };
@@ -207,7 +219,10 @@ void paintReportPage(const ReportPage& pg, QPainter& p, double pixelsPerMm, Text
     for (const ReportTextItem& t : pg.texts) {
         if (!font || !(t.font == *font)) {
             font = &t.font;
-            p.setFont(reportQFont(t.font));
+            if (lines)
+                lines->setFont(p, t.font);
+            else
+                p.setFont(reportQFont(t.font));
         }
         if (lines)
             lines->draw(p, scaled(t.rect), t.align, t.text);
