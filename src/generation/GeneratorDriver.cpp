@@ -420,12 +420,20 @@ void GeneratorDriver::mostrarMensagemFinal(bool cancelada)
     const RunVariables& v = vars();
     // A family of files ticked only in part: the run could not tell whether
     // each of its movements went to one of them, and says so.
+    // One of a family's files that gave up (wrote nothing, its reason told
+    // when it did) keeps the family from being accounted for too.
     QString naoConferidas;
     const QStringList familias = m_dm.ledger().familiesNotAccounted();
     if (!familias.isEmpty())
         naoConferidas = QStringLiteral("\r\rNão foi possível conferir se cada movimento lido foi enviado ou recusado "
                                        "em: %1. Marque todos os arquivos desses grupos para conferi-los.")
                             .arg(familias.join(QStringLiteral(", ")));
+    const QStringList interrompidas = m_dm.ledger().familiesGivenUp();
+    if (!interrompidas.isEmpty())
+        naoConferidas += QStringLiteral("\r\rNão foi possível conferir se cada movimento lido foi enviado ou recusado "
+                                        "em: %1, porque um dos seus arquivos não foi gerado. Corrija o que impediu "
+                                        "o arquivo e gere-o novamente.")
+                             .arg(interrompidas.join(QStringLiteral(", ")));
     if (v.wGerouErros)
         MensagemOK(QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!") + naoConferidas,
                    MsgIcon::Warning);

@@ -272,6 +272,7 @@ void RunLedger::clear()
     m_files.clear();
     m_rows.clear();
     m_notAccounted.clear();
+    m_givenUp.clear();
 }
 
 int RunLedger::openFile(const QString& writer, const FileWriter& file, int statusRow)
@@ -361,6 +362,7 @@ void RunLedger::refuseFile(GeneratorDataModule& dm, OpenFile& f)
 void RunLedger::settle(GeneratorDataModule& dm, const QSet<QString>& ranWriters, const QSet<QString>& availableWriters)
 {
     m_notAccounted.clear();
+    m_givenUp.clear();
     for (const Family& family : families()) {
         QStringList members;
         for (const QString& w : family.writers)
@@ -390,7 +392,7 @@ void RunLedger::settle(GeneratorDataModule& dm, const QSet<QString>& ranWriters,
         if (own.empty())
             continue;
         if (std::any_of(own.begin(), own.end(), [this](int i) { return m_files[static_cast<size_t>(i)].gaveUp; })) {
-            m_notAccounted << QString::fromUtf8(family.name);
+            m_givenUp << QString::fromUtf8(family.name);
             continue;
         }
         QStringList names;

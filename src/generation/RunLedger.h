@@ -84,12 +84,16 @@ public:
     // After the ticked files: each family whose files all ran is accounted
     // for, its rows without a fate or sent twice named in the error log and
     // its files refused; the families with only some of their files ticked
-    // are kept for familiesNotAccounted(), as are those one of whose files
-    // gave up.
+    // are kept for familiesNotAccounted(), those one of whose files gave up
+    // (wrote nothing, as when a register it needs is not related) for
+    // familiesGivenUp().
     void settle(GeneratorDataModule& dm, const QSet<QString>& ranWriters, const QSet<QString>& availableWriters);
     // The families the last run could not account for (some of their files
     // not ticked), by name.
     const QStringList& familiesNotAccounted() const { return m_notAccounted; }
+    // The families the last run could not account for because one of their
+    // files gave up, by name.
+    const QStringList& familiesGivenUp() const { return m_givenUp; }
 
 private:
     struct OpenFile {
@@ -111,4 +115,5 @@ private:
     std::vector<OpenFile> m_files;
     QHash<quint64, Entry> m_rows;
     QStringList m_notAccounted;
+    QStringList m_givenUp;
 };

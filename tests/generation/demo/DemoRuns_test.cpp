@@ -358,6 +358,26 @@ TEST_F(DemoRuns, TheFourPeriodsOf2022)
     }
 }
 
+// A file that gives up (the consolidated export of 2022 reads a revenue
+// allocation not related to the court's codes, so the extra-budget revenue
+// writes nothing) keeps its family from being accounted for: the final
+// message says so and what to do, not to tick what was ticked.
+TEST_F(DemoRuns, AFamilyWhoseFileGaveUpIsSaidWithItsReason)
+{
+    openDemo(2022);
+    auto* consolidado = qobject_cast<QCheckBox*>(window->control(QStringLiteral("chConsolidado")));
+    consolidado->setTristate(false);
+    consolidado->setChecked(true);
+    const Outcome o = run(kPeriods[2], 2022);
+    ASSERT_FALSE(o.messages.isEmpty());
+    const QString last = o.messages.last();
+    EXPECT_TRUE(last.contains(QStringLiteral("Não foi possível conferir se cada movimento lido foi enviado ou recusado "
+                                             "em: RECEITAS EXTRAORÇAMENTÁRIAS, porque um dos seus arquivos não foi "
+                                             "gerado. Corrija o que impediu o arquivo e gere-o novamente.")))
+        << last.toStdString();
+    EXPECT_FALSE(last.contains(QStringLiteral("Marque todos os arquivos"))) << last.toStdString();
+}
+
 // The demo built for each layout year moves its dates to that year once:
 // March's preset writes every one of its files with lines (a demo of 2025
 // once dated the current year's rows in 2024 and left March's budget and

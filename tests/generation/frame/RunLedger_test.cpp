@@ -246,7 +246,9 @@ TEST_P(LedgerDemo, EveryLiquidationReadHasItsFate)
         // The extra-budget revenue gives up its file where an allocation is
         // not related to the court's codes (the consolidated export reads
         // every entity's): the run says it could not account for it.
-        for (const QString& family : dm->ledger().familiesNotAccounted()) {
+        EXPECT_TRUE(dm->ledger().familiesNotAccounted().isEmpty())
+            << dm->ledger().familiesNotAccounted().join(u',').toStdString();
+        for (const QString& family : dm->ledger().familiesGivenUp()) {
             EXPECT_EQ(family, QStringLiteral("RECEITAS EXTRAORÇAMENTÁRIAS"));
             EXPECT_EQ(run.stateOf(*dm, QStringLiteral("ReceitaExtra.txt")), TStatusArquivo::stNaoGerado);
         }
