@@ -36,6 +36,7 @@
 #include "CaseClock.h"
 #include "Shapes.h"
 
+#include "generation/RunLedger.h"
 #include "platform/db/DbError.h"
 #include "platform/db/StatementLog.h"
 #include "shell/LayoutYears.h"
@@ -84,39 +85,55 @@ struct StillFailing {
     const char* why;
 };
 
+// Two commitments alike but for their keys, each with a payment reversal.
+const char* const kReversalsOfTwoCommitments =
+    "the program: two commitments alike but for their keys (the same number as the court reads it), each with a "
+    "payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the "
+    "sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's "
+    "key by host rows does not reach this file's reversals yet)";
+
 const std::vector<StillFailing> kStillFailing = {
+    // The same, a commitment stored again under its number with a zero or a
+    // space before it (the cases of the new shapes of 18/12/2026, run again
+    // with the run's account).
+    {"commitment stored twice, its number with a leading zero", "8001", 2023, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record", kReversalsOfTwoCommitments},
+    {"commitment stored twice, its number with a leading zero", "8001", 2024, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record", kReversalsOfTwoCommitments},
+    {"commitment stored twice, its number with a leading zero", "8001", 2025, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record", kReversalsOfTwoCommitments},
+    {"commitment stored twice, its number with a leading space", "8001", 2023, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record", kReversalsOfTwoCommitments},
+    {"commitment stored twice, its number with a leading space", "8001", 2024, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record", kReversalsOfTwoCommitments},
+    {"commitment stored twice, its number with a leading space", "8001", 2025, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record", kReversalsOfTwoCommitments},
     // Found by the shapes of two commitments alike, appropriations outside
     // the ranges a text assumes and positive reversal shares (the whole
     // table's cases of those shapes, 18/12/2026), each a fault of the
     // program another change mends.
     {"commitment stored twice under its number", "8011", 2023, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice, its number with a trailing blank", "8011", 2023, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice under its number", "8001", 2024, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice under its number", "8011", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice, its number with a trailing blank", "8001", 2024, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice, its number with a trailing blank", "8011", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored again for another entity of its court unit", "8001", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"extra-budget appropriation numbered below 8000", "8501", 2024, RunMode::March, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.300,00 written, R$ 0,00 named, movements R$ 2.300,00",
      "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
     {"extra-budget appropriation numbered below 8000", "8501", 2024, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 150,00",
      "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
     {"commitment stored twice under its number", "8001", 2023, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice under its number", "8011", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice, its number with a trailing blank", "8001", 2023, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice, its number with a trailing blank", "8011", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored again for another entity of its court unit", "8001", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"extra-budget appropriation numbered below 8000", "8501", 2023, RunMode::March, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.300,00 written, R$ 0,00 named, movements R$ 2.300,00",
      "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
     {"extra-budget appropriation numbered below 8000", "8501", 2023, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 150,00",
@@ -126,15 +143,15 @@ const std::vector<StillFailing> kStillFailing = {
     {"extra-budget appropriation numbered below 8000", "8601", 2024, RunMode::Day, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 50,00 written, R$ 0,00 named, movements R$ 150,00",
      "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
     {"commitment stored twice under its number", "8001", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice under its number", "8011", 2025, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice, its number with a trailing blank", "8001", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice, its number with a trailing blank", "8011", 2025, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored again for another entity of its court unit", "8011", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"extra-budget appropriation numbered below 8000", "8501", 2022, RunMode::March, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 2.000,00 written, R$ 0,00 named, movements R$ 3.000,00",
      "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
     {"extra-budget appropriation numbered below 8000", "8501", 2022, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 200,00",
@@ -146,19 +163,19 @@ const std::vector<StillFailing> kStillFailing = {
     {"extra-budget appropriation numbered below 8000", "8601", 2023, RunMode::Day, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 50,00 written, R$ 0,00 named, movements R$ 150,00",
      "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
     {"commitment stored twice under its number", "8001", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice under its number", "8011", 2024, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice, its number with a trailing blank", "8001", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice, its number with a trailing blank", "8011", 2024, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored again for another entity of its court unit", "8011", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice under its number", "8011", 2025, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice, its number with a trailing blank", "8011", 2025, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"extra-budget appropriation numbered below 8000", "8601", 2022, RunMode::Day, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.700,00 written, R$ 0,00 named, movements R$ 3.000,00",
      "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
     {"extra-budget appropriation numbered below 8000", "8601", 2022, RunMode::Day, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 200,00",
@@ -166,29 +183,29 @@ const std::vector<StillFailing> kStillFailing = {
     {"reversal share stored with a positive amount", "812", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 84.004,50 written, R$ 150,00 named, movements R$ 83.854,50",
      "the program: a payment reversal share stored with a positive amount; the register of the commitments carried over in December writes 150,00 more than the amounts still to pay of its commitments and refuses 150,00 besides, its refusal tracing to no movement; not yet traced to its statement (one reading of a reversal share in every file, the payments' work)"},
     {"commitment stored twice under its number", "8001", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice under its number", "8011", 2023, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice, its number with a trailing blank", "8001", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice, its number with a trailing blank", "8011", 2023, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored again for another entity of its court unit", "8011", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice under its number", "8011", 2024, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice, its number with a trailing blank", "8011", 2024, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice under its number", "8001", 2025, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice under its number", "8011", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice, its number with a trailing blank", "8001", 2025, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored twice, its number with a trailing blank", "8011", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     {"commitment stored again for another entity of its court unit", "8001", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
+     kReversalsOfTwoCommitments},
     // Found by this round's new shapes (CI's sample), each a lead or a fault
     // not yet mended, with what it showed.
     {"RECDIS row stored twice under its key", "#1", 2020, RunMode::March, "GerarReceitaPrevista in January", "\"Dados incorretos\": R$ 7.680.000,00 written, R$ 850.000,00 named, movements R$ 9.380.000,00", "the check: as #1 of 2026 (the line stored twice is refused naming its forecast once, 850.000,00; it named it once per copy, which the check's count of the row the shape added matched)"},
@@ -657,6 +674,9 @@ struct Outcome {
     QStringList touched;                    // the writers whose file the mutation reached
     QStringList refused;                    // files with error rows on the demo itself
     bool impossible = false;                // the database refused the shape
+    int accounted = 0;                      // families of files the run's account settled
+    int newRefusals = 0;                    // refusals naming an amount the prepared demo's run does not make
+    int judged = 0;                         // of them, those held to the movements the shape reached
 };
 
 // Engine codes of a constraint the shape broke: a row other rows point at
@@ -710,6 +730,9 @@ struct FileBaseline {
     // reads neither whole nor by name changed nothing the file reads.
     QSet<QString> whole;
     QSet<QString> words;
+    // The refusals the file makes on the prepared demo (refusalKey): a case
+    // whose file refuses anything else must have shaped what it refuses.
+    QSet<QString> refusals;
 };
 using Baseline = std::map<const MoneyFile*, FileBaseline>;
 
@@ -735,7 +758,7 @@ const Baseline& baselineOf(int year, RunMode mode)
     if (file.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : file.readAll().split('\n')) {
             const QList<QByteArray> parts = line.split('\t');
-            const std::size_t i = parts.size() == 6 ? parts[0].toUInt() : all.size();
+            const std::size_t i = parts.size() == 7 ? parts[0].toUInt() : all.size();
             if (i >= all.size())
                 continue;
             FileBaseline& f = b[&all[i]];
@@ -752,6 +775,9 @@ const Baseline& baselineOf(int year, RunMode mode)
             for (const QByteArray& w : parts[5].split(','))
                 if (!w.isEmpty())
                     f.words.insert(QString::fromLatin1(w));
+            for (const QByteArray& r : parts[6].split(','))
+                if (!r.isEmpty())
+                    f.refusals.insert(QString::fromLatin1(r));
         }
         return b;
     }
@@ -771,8 +797,11 @@ const Baseline& baselineOf(int year, RunMode mode)
             into = &statements;
             const FileCheck c = checkFile(run, *f);
             into = nullptr;
+            QSet<QString> refusals;
+            for (const NamedAmount& r : c.refusals)
+                refusals.insert(refusalKey(r));
             b[f] = {c.digest, tablesReadBy(run.host(), statements), c.commitments,
-                    tablesReadWhole(run.host(), statements), columnsNamedBy(statements)};
+                    tablesReadWhole(run.host(), statements), columnsNamedBy(statements), refusals};
         }
         into = nullptr;
         setRunMode(run, current);
@@ -788,7 +817,7 @@ const Baseline& baselineOf(int year, RunMode mode)
             };
             out.write(QByteArray::number(static_cast<qulonglong>(f - all.data())) + '\t' + fb.digest.toHex() + '\t'
                       + sorted(fb.tables) + '\t' + fb.commitments.join(u',').toUtf8() + '\t' + sorted(fb.whole) + '\t'
-                      + sorted(fb.words) + '\n');
+                      + sorted(fb.words) + '\t' + sorted(fb.refusals) + '\n');
         }
         out.commit();
     }
@@ -954,31 +983,66 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
     struct Checked {
         FileCheck c;
         bool read;
+        const MoneyFile* file;
     };
     std::vector<Checked> checked;
+    // The files the case runs: those that read what the shape changed (a
+    // file that reads none is as on the prepared demo, where it holds,
+    // PreparedDemo), those the case names or kStillFailing lists for it.
+    QSet<QString> running;
     for (const MoneyFile* f : files) {
         const QString writer = QString::fromLatin1(f->writer);
-        if (!onlyWriters.isEmpty() && !onlyWriters.contains(writer))
+        if (!onlyWriters.isEmpty()) {
+            if (onlyWriters.contains(writer))
+                running.insert(writer);
+            continue;
+        }
+        if (!baseline)
+            running.insert(writer);
+        else if (const auto it = baseline->find(f); it == baseline->end())
+            throw std::runtime_error("no baseline of " + writer.toStdString());
+        else if (reads(it->second) || listsTheWriter(m, writer))
+            running.insert(writer);
+    }
+    // A family of files that share one movement table runs whole when one
+    // of them runs: the run accounts for the family's rows (RunLedger) only
+    // when all its files ran, as the user's run does when all are ticked.
+    // A file of the family that is no money file of the table runs too,
+    // unchecked, after the others.
+    QStringList unchecked;
+    {
+        const QSet<QString> ofTheRun = writersOfTheRun(run);
+        QSet<QString> checkedWriters;
+        for (const MoneyFile* f : files)
+            checkedWriters.insert(QString::fromLatin1(f->writer));
+        for (const RunLedger::Family& family : RunLedger::families()) {
+            if (std::none_of(family.writers.begin(), family.writers.end(),
+                             [&running](const QString& w) { return running.contains(w); }))
+                continue;
+            for (const QString& w : family.writers) {
+                if (!ofTheRun.contains(w) || running.contains(w))
+                    continue;
+                running.insert(w);
+                if (!checkedWriters.contains(w))
+                    unchecked << w;
+            }
+        }
+    }
+    for (const MoneyFile* f : files) {
+        const QString writer = QString::fromLatin1(f->writer);
+        if (!onlyWriters.isEmpty() && !running.contains(writer))
             continue;
         const FileBaseline* base = nullptr;
         if (baseline) {
-            const auto it = baseline->find(f);
-            if (it == baseline->end())
-                throw std::runtime_error("no baseline of " + writer.toStdString());
-            base = &it->second;
-            // A file that reads no table the shape wrote (nor, where the
-            // shape changed only some columns of the table's rows, any of
-            // those columns) is as on the prepared demo (where it holds,
-            // PreparedDemo): not run, unless named by the case or listed for
-            // it.
-            if (onlyWriters.isEmpty() && !reads(*base) && !listsTheWriter(m, writer)) {
+            base = &baseline->at(f);
+            if (!running.contains(writer)) {
                 ++o.unread;
                 continue;
             }
         }
         FileCheck c = checkFile(run, *f, &runRows);
         const bool read = !base || c.digest != base->digest;
-        checked.push_back({std::move(c), read});
+        checked.push_back({std::move(c), read, f});
     }
     {
         std::vector<FileCheck> checks;
@@ -1039,6 +1103,115 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
             if (c.holds()) {
                 c.kind = QStringLiteral("said nowhere");
                 c.error = QStringLiteral("%1 (%2) is sent without an error row naming it").arg(m.shape, money(*mustBeSaid));
+            }
+        }
+    }
+    // The run accounts for the movements its files read, as the user's run
+    // does once they are written: what it says (an error row naming a
+    // movement no file sent nor refused, or one sent twice) is a row some
+    // file left out or sent again, and fails the case; a family it could
+    // not account for (some of its files not run) is said, never passed.
+    {
+        QSet<QString> ran;
+        for (const Checked& k : checked)
+            ran.insert(k.c.writer);
+        for (const QString& w : unchecked) {
+            runUnchecked(run, w);
+            ran.insert(w);
+        }
+        const bool familyRan = std::any_of(ran.begin(), ran.end(), [](const QString& w) { return RunLedger::familyOf(w); });
+        if (familyRan) {
+            const clock::Phase settling("check: the run's account");
+            const RunAccount account = settleRunAccount(run, ran);
+            for (const RunLedger::Family& family : RunLedger::families())
+                if (std::any_of(family.writers.begin(), family.writers.end(),
+                                [&ran](const QString& w) { return ran.contains(w); })
+                    && !account.notAccounted.contains(QString::fromUtf8(family.name)))
+                    ++o.accounted;
+            // The family's first file the check holds (the one the row
+            // names first where it names one), else none.
+            const auto fileOfFamily = [&checked](const RunLedger::Family& family, const QString& text) -> FileCheck* {
+                FileCheck* first = nullptr;
+                for (Checked& k : checked) {
+                    if (!family.writers.contains(k.c.writer))
+                        continue;
+                    if (!first)
+                        first = &k.c;
+                    if (!k.c.fileName.isEmpty() && text.contains(k.c.fileName))
+                        return &k.c;
+                }
+                return first;
+            };
+            for (const QString& name : account.notAccounted) {
+                for (const RunLedger::Family& family : RunLedger::families()) {
+                    if (QString::fromUtf8(family.name) != name)
+                        continue;
+                    FileCheck* c = fileOfFamily(family, QString());
+                    if (c && c->holds()) {
+                        c->kind = QStringLiteral("a family not accounted");
+                        c->error = QStringLiteral("the run could not account for the movements of %1: not all its files ran")
+                                       .arg(name);
+                    }
+                }
+            }
+            std::map<FileCheck*, QStringList> said;
+            for (const RunAccount::Row& r : account.rows) {
+                static const QRegularExpression table(QStringLiteral("\\((\\w+) "));
+                const QString t = table.match(r.erro).captured(1);
+                for (const RunLedger::Family& family : RunLedger::families())
+                    if (QLatin1String(family.table) == t)
+                        if (FileCheck* c = fileOfFamily(family, r.solucao))
+                            said[c] << QStringLiteral("%1: %2 (%3)").arg(r.id, r.erro.section(u';', 0, 0), money(r.cents));
+            }
+            // Said beside a failure already found (its listing compares what
+            // the file came to, not this text).
+            for (auto& [c, rows] : said) {
+                const QString text = QStringLiteral("the run's account of its movements names what the files left out "
+                                                    "or sent twice: %1")
+                                         .arg(rows.join(QStringLiteral("; ")));
+                if (!c->holds()) {
+                    c->error += QStringLiteral("; ") + text;
+                    continue;
+                }
+                c->kind = QStringLiteral("the run's account names a movement");
+                c->error = text;
+            }
+        }
+    }
+    // A refusal the prepared demo's run does not make must concern a
+    // movement the shape changed or added, or one under a register row it
+    // changed: any refusal naming its amount satisfies the sums, so a
+    // file that refuses more than the shape reached would pass by them.
+    if (baseline && !m.shape.isEmpty()) {
+        std::vector<std::pair<const MoneyFile*, NamedAmount>> fresh;
+        std::vector<std::size_t> of;
+        for (std::size_t i = 0; i < checked.size(); ++i) {
+            const FileBaseline& base = baseline->at(checked[i].file);
+            for (const NamedAmount& r : checked[i].c.refusals)
+                if (!base.refusals.contains(refusalKey(r))) {
+                    fresh.push_back({checked[i].file, r});
+                    of.push_back(i);
+                }
+        }
+        if (!fresh.empty()) {
+            const clock::Phase tracing("check: refusals against the shape");
+            std::map<std::size_t, QStringList> beyond;
+            const UnshapedRefusals traced = refusalsOfUnshapedMovements(run, kept ? &counts : nullptr, changed, fresh);
+            o.newRefusals = static_cast<int>(fresh.size());
+            o.judged = traced.judged;
+            for (const std::size_t j : traced.unshaped)
+                beyond[of[j]] << QStringLiteral("%1 (%2)").arg(fresh[j].second.id.left(160).trimmed(),
+                                                              money(fresh[j].second.cents));
+            for (const auto& [i, rows] : beyond) {
+                FileCheck& c = checked[i].c;
+                const QString text = QStringLiteral("refuses movements the shape did not change nor add: %1")
+                                         .arg(rows.join(QStringLiteral("; ")));
+                if (!c.holds()) {
+                    c.error += QStringLiteral("; ") + text;
+                    continue;
+                }
+                c.kind = QStringLiteral("a refusal of what the shape did not reach");
+                c.error = text;
             }
         }
     }
@@ -2859,6 +3032,7 @@ TEST_P(ShapeCases, Hold)
         g_fewCasesAYear = mine.size() < 3 * years.size();
     }
     int tried = 0, holding = 0, vacuous = 0, unread = 0, impossible = 0, failing = 0, listed = 0;
+    int accounted = 0, newRefusals = 0, judged = 0;
     std::map<QString, int> touched; // cases that reached each writer's file
     QElapsedTimer clock;
     clock.start();
@@ -2884,6 +3058,9 @@ TEST_P(ShapeCases, Hold)
         unread += o.unread;
         failing += static_cast<int>(o.broken.size() + o.listedButHolding.size());
         listed += static_cast<int>(o.listed.size());
+        accounted += o.accounted;
+        newRefusals += o.newRefusals;
+        judged += o.judged;
         for (const QString& w : o.touched)
             ++touched[w];
         report(m, o, replay);
@@ -2899,6 +3076,12 @@ TEST_P(ShapeCases, Hold)
                                        .arg(o.broken.size() + o.listedButHolding.size())
                                        .arg(o.listed.size())
                                        .arg(o.unread)
+                                       .append(o.newRefusals == 0 ? QString()
+                                                                  : QStringLiteral(", %1 refusals beyond the prepared "
+                                                                                   "demo's (%2 held to what the shape "
+                                                                                   "reached)")
+                                                                        .arg(o.newRefusals)
+                                                                        .arg(o.judged))
                                        .toUtf8()
                                        .constData(),
                     static_cast<double>(clock.elapsed() - started) / 1000.0);
@@ -2913,6 +3096,9 @@ TEST_P(ShapeCases, Hold)
                 tried, size, impossible, holding, vacuous, unread, failing, listed, static_cast<double>(clock.elapsed()) / 1000.0);
     std::printf("cases tried again on a fresh copy of the prepared demo: %d; kept runs given up: %d\n", g_freshAgain,
                 g_givenUp);
+    std::printf("families of files the run's account settled: %d; refusals beyond the prepared demo's: %d, %d of "
+                "them held to the movements the shape reached\n",
+                accounted, newRefusals, judged);
     {
         QStringList reached;
         for (const auto& [w, n] : touched)
