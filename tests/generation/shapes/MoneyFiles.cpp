@@ -2573,20 +2573,6 @@ bool sumOfSome(const std::vector<SourceRow>& rows, qint64 cents)
     return false;
 }
 
-// The numbers a refusal names its movement by: those of its id and text,
-// without the amounts and dates it gives.
-QSet<QString> numbersNamedBy(const QString& refusal)
-{
-    static const QRegularExpression amounts(QStringLiteral("R\\$\\s*-?[\\d.]+,\\d+|\\b\\d{1,2}/\\d{1,2}/\\d{4}\\b"));
-    QString text = refusal;
-    text.remove(amounts);
-    QSet<QString> found;
-    for (const QString& n : numbersIn(text))
-        if (n.size() >= 3)
-            found.insert(n);
-    return found;
-}
-
 } // namespace
 
 UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, const QSet<QString>& changedTables,
@@ -2601,7 +2587,11 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
     out.told = rowsTheShapeReached(run.host(), before, changedTables, reached, numbers);
     // The movements of every file's source the shape reached, of the run's
     // entities and of the others' (a register shared by the entities).
-    std::vector<SourceRow> shaped;
+    // The movements of every file's source, of the run's entities and of
+    // the others' (a register shared by the entities): those the shape
+    // reached, and those that hold a number a changed row or a reached
+    // movement holds (the other of two commitments alike).
+    std::vector<SourceRow> all;
     QSet<QString> read;
     for (const MoneyFile* f : moneyFilesOf(run.year())) {
         for (const bool others : {false, true}) {
@@ -2609,18 +2599,29 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
             if (read.contains(source + QString::number(others)))
                 continue;
             read.insert(source + QString::number(others));
-            for (SourceRow& r : rowsOf(run, source, f->period, QStringLiteral("1 = 1"), others)) {
-                const auto it = reached.find(r.table);
-                if (it != reached.end() && it->second.contains(r.key))
-                    shaped.push_back(std::move(r));
-            }
+            for (SourceRow& r : rowsOf(run, source, f->period, QStringLiteral("1 = 1"), others))
+                all.push_back(std::move(r));
         }
     }
-    for (const SourceRow& r : shaped)
+    const auto numbersOf = [](const SourceRow& r) {
+        QSet<QString> found;
         for (const QString& number : r.numbers)
             for (const QString& n : numbersIn(number))
                 if (n.size() >= 3)
-                    numbers.insert(n);
+                    found.insert(n);
+        return found;
+    };
+    for (const SourceRow& r : all) {
+        const auto it = reached.find(r.table);
+        if (it != reached.end() && it->second.contains(r.key))
+            numbers += numbersOf(r);
+    }
+    std::vector<SourceRow> shaped;
+    for (const SourceRow& r : all) {
+        const auto it = reached.find(r.table);
+        if ((it != reached.end() && it->second.contains(r.key)) || numbersOf(r).intersects(numbers))
+            shaped.push_back(r);
+    }
     statement_log::setObserver(watching);
     if (!out.told)
         return out;
@@ -2628,15 +2629,14 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
         if (!listsItsRows(run, *refusals[i].first))
             continue;
         ++out.judged;
-        // One of the movements the shape reached by its amount and number;
-        // or by its amount alone (a refusal that names its movement by what
-        // the shape's register gave it: an appropriation's classification);
-        // or a refusal that names a number of a row the shape changed or of
-        // a movement under it (a refusal may name a movement of its own
-        // beside the shaped one: two commitments alike, each refused).
+        // The amount of one of those movements, or of several of one table
+        // together (a record of several, a row that names them with their
+        // sum): by the numbers it names, or by its amount alone (a refusal
+        // that names its movement by what the shape's register gave it: an
+        // appropriation's classification). Never more than they hold.
         std::vector<bool> used(shaped.size(), false);
         const NamedAmount& r = refusals[i].second;
-        if (matching(r, shaped, used) >= 0 || numbersNamedBy(r.id).intersects(numbers) || sumOfSome(shaped, r.cents))
+        if (matching(r, shaped, used) >= 0 || sumOfSome(shaped, r.cents))
             continue;
         out.unshaped.push_back(i);
     }

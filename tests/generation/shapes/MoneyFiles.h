@@ -322,14 +322,14 @@ QString refusalKey(const NamedAmount& refusal);
 // the prepared demo does not make must come from the shape. The movements
 // the shape reached are the rows of the tables it wrote (`changedTables`)
 // that differ from the copies the prepared exercise kept (added, changed,
-// or taken away), and the rows under such a row (a commitment of an
+// or taken away), the rows under such a row (a commitment of an
 // appropriation it changed, a liquidation of that commitment: a row whose
-// columns hold the changed row's key, three steps down). A refusal
-// concerns one of them when it names one of its numbers and its amount
-// (or the amount of several of one table together), as a refusal is
-// matched to a movement everywhere in the check; by its amount alone; or
-// when it names (its amounts and dates aside) a number of three digits or
-// more that a changed row or a movement under it holds. Each is given as its id
+// columns hold the changed row's key, three steps down), and the movements
+// that hold a number (three digits or more) such a row holds (the other of
+// two commitments alike). A refusal concerns them when it names the amount
+// of one of them or of several of one table together (a record of several
+// movements, a row that names them with their sum): never more than they
+// hold, so a refusal of anything else fails, however it is worded.
 // A file whose source is no sum of one movement table's rows cannot tell
 // its movements: its refusals are not judged (`judged` says how many were).
 // The rows of a table the source totals do not read are told against

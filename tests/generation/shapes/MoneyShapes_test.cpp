@@ -93,6 +93,14 @@ const char* const kReversalsOfTwoCommitments =
     "key by host rows does not reach this file's reversals yet)";
 
 const std::vector<StillFailing> kStillFailing = {
+    // A register's refusal the check cannot place: commitment 103 without
+    // its appropriation is refused naming R$ 725,00, while the records the
+    // register wrote already come to the whole total the check reads for
+    // the period. Either the register names money it would not have sent
+    // (an overstated refusal of a commitment without appropriation) or the
+    // check's total of the register misses the commitment; not settled.
+    {"NULL DESPES.FICHA", "#18", 2026, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 725,00 named, movements R$ 2.034,50",
+     "the program or the check, not settled: the December register refuses commitment 103 (its appropriation not given) naming R$ 725,00 beyond records that already come to the period's whole total; an overstated refusal unless the check's total misses the commitment"},
     // The same, a commitment stored again under its number with a zero or a
     // space before it (the cases of the new shapes of 18/12/2026, run again
     // with the run's account).
