@@ -2358,13 +2358,40 @@ QString valueText(const DbValue& v)
 }
 
 // Whether a file's source is the sum of one movement table's rows, which
-// rowsOf can tell one by one.
+// rowsOf can tell one by one: its outer FROM (the first outside every
+// parenthesis) names a table of the source totals, not a procedure's rows.
 bool listsItsRows(ShapeRun& run, const MoneyFile& file)
 {
-    static const QRegularExpression sum(QStringLiteral("^SELECT SUM\\((.*?)\\) FROM (\\w+) (\\w+) "));
-    const QRegularExpressionMatch s = sum.match(forEntities(QString::fromLatin1(file.source)));
-    return s.hasMatch() && !primaryKeyOf(run.host(), s.captured(2)).isEmpty()
-           && sourceTables(run.host()).contains(s.captured(2));
+    const QString sql = forEntities(QString::fromLatin1(file.source));
+    if (!sql.startsWith(QLatin1String("SELECT SUM(")))
+        return false;
+    int depth = 0;
+    bool quoted = false;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar ch = sql.at(i);
+        if (ch == u'\'')
+            quoted = !quoted;
+        else if (!quoted && ch == u'(')
+            ++depth;
+        else if (!quoted && ch == u')')
+            --depth;
+        else if (!quoted && depth == 0 && QStringView(sql).mid(i).startsWith(QLatin1String(" FROM "))) {
+            static const QRegularExpression table(QStringLiteral("^ FROM (\\w+) (\\w+) "));
+            const QRegularExpressionMatch m = table.match(sql.mid(i));
+            return m.hasMatch() && !primaryKeyOf(run.host(), m.captured(1)).isEmpty()
+                   && sourceTables(run.host()).contains(m.captured(1));
+        }
+    }
+    return false;
+}
+
+// The columns a movement is numbered by (its commitment, liquidation,
+// order, appropriation, account), as rowsOf names them.
+const QStringList& numberingColumns()
+{
+    static const QStringList columns{QStringLiteral("NEMPG"), QStringLiteral("PKEMP"), QStringLiteral("FICHA"),
+                                     QStringLiteral("CONTA"), QStringLiteral("NUMSUB"), QStringLiteral("ORDPG")};
+    return columns;
 }
 
 // What a row of a table holds that a refusal may name it by: its columns
@@ -2398,7 +2425,7 @@ bool changedRowsOf(Connection& c, Connection* before, const QString& table, cons
     };
     QStringList told;
     for (const StoredColumn& col : columns)
-        if (tellsTheRow(col))
+        if (tellsTheRow(col) && numberingColumns().contains(col.name))
             told << col.name;
     const auto noteNumbers = [&numbers](const Query& q, int from, int count) {
         for (int i = 0; i < count; ++i)
@@ -2591,7 +2618,7 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
     // the others' (a register shared by the entities): those the shape
     // reached, and those that hold a number a changed row or a reached
     // movement holds (the other of two commitments alike).
-    std::vector<SourceRow> all;
+    std::vector<std::vector<SourceRow>> all;
     QSet<QString> read;
     for (const MoneyFile* f : moneyFilesOf(run.year())) {
         for (const bool others : {false, true}) {
@@ -2599,28 +2626,34 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
             if (read.contains(source + QString::number(others)))
                 continue;
             read.insert(source + QString::number(others));
-            for (SourceRow& r : rowsOf(run, source, f->period, QStringLiteral("1 = 1"), others))
-                all.push_back(std::move(r));
+            all.push_back(rowsOf(run, source, f->period, QStringLiteral("1 = 1"), others));
         }
     }
-    const auto numbersOf = [](const SourceRow& r) {
+    const auto numbersOf = [](const QStringList& texts) {
         QSet<QString> found;
-        for (const QString& number : r.numbers)
+        for (const QString& number : texts)
             for (const QString& n : numbersIn(number))
                 if (n.size() >= 3)
                     found.insert(n);
         return found;
     };
-    for (const SourceRow& r : all) {
+    const auto isReached = [&reached](const SourceRow& r) {
         const auto it = reached.find(r.table);
-        if (it != reached.end() && it->second.contains(r.key))
-            numbers += numbersOf(r);
-    }
-    std::vector<SourceRow> shaped;
-    for (const SourceRow& r : all) {
-        const auto it = reached.find(r.table);
-        if ((it != reached.end() && it->second.contains(r.key)) || numbersOf(r).intersects(numbers))
-            shaped.push_back(r);
+        return it != reached.end() && it->second.contains(r.key);
+    };
+    for (const std::vector<SourceRow>& rows : all)
+        for (const SourceRow& r : rows)
+            if (isReached(r))
+                numbers += numbersOf(r.numbers);
+    // Per source: a movement is read with the amount its file counts.
+    std::vector<std::vector<SourceRow>> shaped;
+    for (const std::vector<SourceRow>& rows : all) {
+        std::vector<SourceRow> mine;
+        for (const SourceRow& r : rows)
+            if (isReached(r) || numbersOf(r.numbers).intersects(numbers))
+                mine.push_back(r);
+        if (!mine.empty())
+            shaped.push_back(std::move(mine));
     }
     statement_log::setObserver(watching);
     if (!out.told)
@@ -2634,11 +2667,18 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
         // sum): by the numbers it names, or by its amount alone (a refusal
         // that names its movement by what the shape's register gave it: an
         // appropriation's classification). Never more than they hold.
-        std::vector<bool> used(shaped.size(), false);
         const NamedAmount& r = refusals[i].second;
-        if (matching(r, shaped, used) >= 0 || sumOfSome(shaped, r.cents))
-            continue;
-        out.unshaped.push_back(i);
+        const QSet<QString> named = numbersOf({r.id});
+        const bool explained = std::any_of(shaped.begin(), shaped.end(), [&](const std::vector<SourceRow>& rows) {
+            std::vector<bool> used(rows.size(), false);
+            std::vector<SourceRow> naming;
+            for (const SourceRow& m : rows)
+                if (numbersOf(m.numbers).intersects(named))
+                    naming.push_back(m);
+            return matching(r, rows, used) >= 0 || sumOfSome(naming, r.cents) || sumOfSome(rows, r.cents);
+        });
+        if (!explained)
+            out.unshaped.push_back(i);
     }
     return out;
 }

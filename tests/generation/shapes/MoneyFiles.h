@@ -325,11 +325,13 @@ QString refusalKey(const NamedAmount& refusal);
 // or taken away), the rows under such a row (a commitment of an
 // appropriation it changed, a liquidation of that commitment: a row whose
 // columns hold the changed row's key, three steps down), and the movements
-// that hold a number (three digits or more) such a row holds (the other of
-// two commitments alike). A refusal concerns them when it names the amount
-// of one of them or of several of one table together (a record of several
-// movements, a row that names them with their sum): never more than they
-// hold, so a refusal of anything else fails, however it is worded.
+// numbered (commitment, liquidation, order, appropriation, account: three
+// digits or more) as such a row is (the other of two commitments alike). A
+// refusal concerns them when it names the amount of one of them as a
+// file's source counts it, or of several of one table in one source
+// together (a record of several movements, a row that names them with
+// their sum): never more than they hold, so a refusal of anything else
+// fails, however it is worded.
 // A file whose source is no sum of one movement table's rows cannot tell
 // its movements: its refusals are not judged (`judged` says how many were).
 // The rows of a table the source totals do not read are told against
