@@ -2357,14 +2357,15 @@ QString valueText(const DbValue& v)
     return v.isNull() ? QStringLiteral("\x01") : v.asString().trimmed();
 }
 
-// Whether a file's source is the sum of one movement table's rows, which
-// rowsOf can tell one by one: its outer FROM (the first outside every
-// parenthesis) names a table of the source totals, not a procedure's rows.
-bool listsItsRows(ShapeRun& run, const MoneyFile& file)
+// The movement table of a file's source when the source is the sum of its
+// rows, which rowsOf can tell one by one: its outer FROM (the first outside
+// every parenthesis) names a table of the source totals, not a procedure's
+// rows. Empty otherwise.
+QString movementTableOf(ShapeRun& run, const MoneyFile& file)
 {
     const QString sql = forEntities(QString::fromLatin1(file.source));
     if (!sql.startsWith(QLatin1String("SELECT SUM(")))
-        return false;
+        return QString();
     int depth = 0;
     bool quoted = false;
     for (qsizetype i = 0; i < sql.size(); ++i) {
@@ -2379,11 +2380,20 @@ bool listsItsRows(ShapeRun& run, const MoneyFile& file)
             static const QRegularExpression table(QStringLiteral("^ FROM (\\w+) (\\w+) "));
             const QRegularExpressionMatch m = table.match(sql.mid(i));
             return m.hasMatch() && !primaryKeyOf(run.host(), m.captured(1)).isEmpty()
-                   && sourceTables(run.host()).contains(m.captured(1));
+                           && sourceTables(run.host()).contains(m.captured(1))
+                       ? m.captured(1)
+                       : QString();
         }
     }
-    return false;
+    return QString();
 }
+
+// The registers whose movements are found by the key's column name (an
+// appropriation's FICHA, a creditor's CODIF, a decree's DECRETO): a shape
+// on another register (an entity, whose transfers name it as their origin
+// or destination; an account; a revenue code) reaches movements the links
+// do not follow yet, and its refusals are not judged.
+const QStringList kLinkedRegisters{QStringLiteral("DESDIS"), QStringLiteral("DESFOR"), QStringLiteral("CADDECRETO")};
 
 // The columns a movement is numbered by (its commitment, liquidation,
 // order, appropriation, account), as rowsOf names them.
@@ -2612,6 +2622,15 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
     std::map<QString, QSet<QString>> reached;
     QSet<QString> numbers;
     out.told = rowsTheShapeReached(run.host(), before, changedTables, reached, numbers);
+    {
+        QSet<QString> movements;
+        for (const MoneyFile* f : moneyFilesOf(run.year()))
+            movements.insert(movementTableOf(run, *f));
+        for (const QString& t : changedTables)
+            if (!t.startsWith(QLatin1String("ZZ_")) && !t.startsWith(QLatin1String("RDB$")) && !movements.contains(t)
+                && !kLinkedRegisters.contains(t))
+                out.told = false;
+    }
     // The movements of every file's source the shape reached, of the run's
     // entities and of the others' (a register shared by the entities).
     // The movements of every file's source, of the run's entities and of
@@ -2659,7 +2678,7 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
     if (!out.told)
         return out;
     for (std::size_t i = 0; i < refusals.size(); ++i) {
-        if (!listsItsRows(run, *refusals[i].first))
+        if (movementTableOf(run, *refusals[i].first).isEmpty())
             continue;
         ++out.judged;
         // The amount of one of those movements, or of several of one table
