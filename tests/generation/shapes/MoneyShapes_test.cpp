@@ -92,7 +92,25 @@ const char* const kReversalsOfTwoCommitments =
     "sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's "
     "key by host rows does not reach this file's reversals yet)";
 
+// An extra-budget appropriation numbered below 8000, its commitments moved
+// to it: the carried-over liquidations' reversal of one of them.
+const char* const kReversalLeftOutBelow8000 =
+    "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range "
+    "8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 "
+    "without a word; the run's account names it (\"MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO\", "
+    "DESSUB, with its amount) and refuses the family's files, the first of which the check names";
+
 const std::vector<StillFailing> kStillFailing = {
+    // The run's account (its files of the liquidations all run) names the
+    // reversal the carried-over reversals' file left out, and the file it
+    // names first holds its own sum: the same fault of the program as the
+    // carried-over reversals' entries of these shapes below.
+    {"extra-budget appropriation numbered below 8000", "8501", 2022, RunMode::March, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 13.700,00 written, R$ 0,00 named, movements R$ 13.700,00; the run's account names a movement", kReversalLeftOutBelow8000},
+    {"extra-budget appropriation numbered below 8000", "8501", 2023, RunMode::March, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 13.700,00 written, R$ 0,00 named, movements R$ 13.700,00; the run's account names a movement", kReversalLeftOutBelow8000},
+    {"extra-budget appropriation numbered below 8000", "8501", 2024, RunMode::March, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 13.700,00 written, R$ 0,00 named, movements R$ 13.700,00; the run's account names a movement", kReversalLeftOutBelow8000},
+    {"extra-budget appropriation numbered below 8000", "8601", 2022, RunMode::Day, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 12.400,00 written, R$ 0,00 named, movements R$ 12.400,00; the run's account names a movement", kReversalLeftOutBelow8000},
+    {"extra-budget appropriation numbered below 8000", "8601", 2023, RunMode::Day, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 12.400,00 written, R$ 0,00 named, movements R$ 12.400,00; the run's account names a movement", kReversalLeftOutBelow8000},
+    {"extra-budget appropriation numbered below 8000", "8601", 2024, RunMode::Day, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 12.400,00 written, R$ 0,00 named, movements R$ 12.400,00; the run's account names a movement", kReversalLeftOutBelow8000},
     // A register's refusal the check cannot place: commitment 103 without
     // its appropriation is refused naming R$ 725,00, while the records the
     // register wrote already come to the whole total the check reads for
@@ -605,6 +623,8 @@ const std::vector<StillFailing> kStillFailing = {
     {"STUB_CONCILIA.DATA after the period", "#1", 2024, RunMode::March, "GerarSaldoMensalCoConciliado", "\"Gerado com Sucesso\": R$ 194.750,00 written, R$ 0,00 named, movements R$ 240.530,25", "the check: as STUB_CONCILIA.DATA at the last second #1 2026 (the stand-in's stored answers of the host's reconciliation, keyed by the day asked, are no shape of a host's data)"},
     {"missing TABEMPRESA row", "#1", 2024, RunMode::OtherEntity, "GerarSaldoMensalCoConciliado", "\"Dados incorretos\": R$ 8.420,00 written, R$ 240.530,25 named, movements R$ 8.420,00", "the check: as missing TABEMPRESA row #2 2026 Day (an entity's register row gone: every run refuses what it cannot place, by account or line and amount; the check files the money under the entity, outside this run)"},
     {"missing TABEMPRESA row", "#2", 2024, RunMode::Day, "GerarSaldoMensalCoConciliado", "\"Dados incorretos\": R$ 191.100,00 written, R$ 8.500,00 named, movements R$ 191.100,00", "the check: as missing TABEMPRESA row #2 2026 Day (an entity's register row gone: every run refuses what it cannot place, by account or line and amount; the check files the money under the entity, outside this run)"},
+    // The same in March, now that a case runs the family of the liquidations whole.
+    {"missing DESDIS", "8501", 2025, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: as the listed missing DESDIS row #12 and missing DESDIS 8501 cases (an appropriation gone: the files cannot tell its kind and refuse its movements with their amounts, which the check cannot trace to a movement of the file it places them in)"},
     {"missing DESDIS", "8501", 2025, RunMode::Day, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: as the listed missing DESDIS row #12 and missing DESDIS 8501 cases (an appropriation gone: the files cannot tell its kind and refuse its movements with their amounts, which the check cannot trace to a movement of the file it places them in)"},
     {"missing TABEMPRESA", "2", 2025, RunMode::March, "GerarSaldoMensal", "\"Dados incorretos\": R$ 240.530,25 written, R$ 8.420,00 named, movements R$ 240.530,25", "the check: as missing TABEMPRESA row #2 2026 Day (an entity's register row gone: every run refuses what it cannot place, by account or line and amount; the check files the money under the entity, outside this run)"},
     {"NULL DESDIS.RPROC", "#12", 2025, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: as DESDIS.RPROC of another letter #12 2026 March"},
