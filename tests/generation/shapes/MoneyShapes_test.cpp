@@ -85,81 +85,39 @@ struct StillFailing {
     const char* why;
 };
 
-// Two commitments alike but for their keys, each with a payment reversal.
-const char* const kReversalsOfTwoCommitments =
-    "the program: two commitments alike but for their keys (the same number as the court reads it), each with a "
-    "payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the "
-    "sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's "
-    "key by host rows does not reach this file's reversals yet)";
-
-// An extra-budget appropriation numbered below 8000, its commitments moved
-// to it: the carried-over liquidations' reversal of one of them.
-const char* const kReversalLeftOutBelow8000 =
-    "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range "
-    "8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 "
-    "without a word; the run's account names it (\"MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO\", "
-    "DESSUB, with its amount) and refuses the family's files, the first of which the check names";
-
 const std::vector<StillFailing> kStillFailing = {
-    // The run's account (its files of the liquidations all run) names the
-    // reversal the carried-over reversals' file left out, and the file it
-    // names first holds its own sum: the same fault of the program as the
-    // carried-over reversals' entries of these shapes below.
-    {"extra-budget appropriation numbered below 8000", "8501", 2022, RunMode::March, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 13.700,00 written, R$ 0,00 named, movements R$ 13.700,00; the run's account names a movement", kReversalLeftOutBelow8000},
-    {"extra-budget appropriation numbered below 8000", "8501", 2023, RunMode::March, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 13.700,00 written, R$ 0,00 named, movements R$ 13.700,00; the run's account names a movement", kReversalLeftOutBelow8000},
-    {"extra-budget appropriation numbered below 8000", "8501", 2024, RunMode::March, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 13.700,00 written, R$ 0,00 named, movements R$ 13.700,00; the run's account names a movement", kReversalLeftOutBelow8000},
-    {"extra-budget appropriation numbered below 8000", "8601", 2022, RunMode::Day, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 12.400,00 written, R$ 0,00 named, movements R$ 12.400,00; the run's account names a movement", kReversalLeftOutBelow8000},
-    {"extra-budget appropriation numbered below 8000", "8601", 2023, RunMode::Day, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 12.400,00 written, R$ 0,00 named, movements R$ 12.400,00; the run's account names a movement", kReversalLeftOutBelow8000},
-    {"extra-budget appropriation numbered below 8000", "8601", 2024, RunMode::Day, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 12.400,00 written, R$ 0,00 named, movements R$ 12.400,00; the run's account names a movement", kReversalLeftOutBelow8000},
-    // A register's refusal the check cannot place: commitment 103 without
-    // its appropriation is refused naming R$ 725,00, while the records the
-    // register wrote already come to the whole total the check reads for
-    // the period. Either the register names money it would not have sent
-    // (an overstated refusal of a commitment without appropriation) or the
-    // check's total of the register misses the commitment; not settled.
-    {"NULL DESPES.FICHA", "#18", 2026, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 725,00 named, movements R$ 2.034,50",
-     "the program or the check, not settled: the December register refuses commitment 103 (its appropriation not given) naming R$ 725,00 beyond records that already come to the period's whole total; an overstated refusal unless the check's total misses the commitment"},
-    // The same, a commitment stored again under its number with a zero or a
-    // space before it (the cases of the new shapes of 18/12/2026, run again
-    // with the run's account).
-    {"commitment stored twice, its number with a leading zero", "8001", 2023, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record", kReversalsOfTwoCommitments},
-    {"commitment stored twice, its number with a leading zero", "8001", 2024, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record", kReversalsOfTwoCommitments},
-    {"commitment stored twice, its number with a leading zero", "8001", 2025, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record", kReversalsOfTwoCommitments},
-    {"commitment stored twice, its number with a leading space", "8001", 2023, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record", kReversalsOfTwoCommitments},
-    {"commitment stored twice, its number with a leading space", "8001", 2024, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record", kReversalsOfTwoCommitments},
-    {"commitment stored twice, its number with a leading space", "8001", 2025, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record", kReversalsOfTwoCommitments},
     // Found by the shapes of two commitments alike, appropriations outside
     // the ranges a text assumes and positive reversal shares (the whole
     // table's cases of those shapes, 18/12/2026), each a fault of the
     // program another change mends.
     {"commitment stored twice under its number", "8011", 2023, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice, its number with a trailing blank", "8011", 2023, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice under its number", "8001", 2024, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice under its number", "8011", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice, its number with a trailing blank", "8001", 2024, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice, its number with a trailing blank", "8011", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored again for another entity of its court unit", "8001", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"extra-budget appropriation numbered below 8000", "8501", 2024, RunMode::March, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.300,00 written, R$ 0,00 named, movements R$ 2.300,00",
      "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
     {"extra-budget appropriation numbered below 8000", "8501", 2024, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 150,00",
      "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
     {"commitment stored twice under its number", "8001", 2023, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice under its number", "8011", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice, its number with a trailing blank", "8001", 2023, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice, its number with a trailing blank", "8011", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored again for another entity of its court unit", "8001", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"extra-budget appropriation numbered below 8000", "8501", 2023, RunMode::March, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.300,00 written, R$ 0,00 named, movements R$ 2.300,00",
      "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
     {"extra-budget appropriation numbered below 8000", "8501", 2023, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 150,00",
@@ -169,15 +127,15 @@ const std::vector<StillFailing> kStillFailing = {
     {"extra-budget appropriation numbered below 8000", "8601", 2024, RunMode::Day, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 50,00 written, R$ 0,00 named, movements R$ 150,00",
      "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
     {"commitment stored twice under its number", "8001", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice under its number", "8011", 2025, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice, its number with a trailing blank", "8001", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice, its number with a trailing blank", "8011", 2025, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored again for another entity of its court unit", "8011", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"extra-budget appropriation numbered below 8000", "8501", 2022, RunMode::March, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 2.000,00 written, R$ 0,00 named, movements R$ 3.000,00",
      "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
     {"extra-budget appropriation numbered below 8000", "8501", 2022, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 200,00",
@@ -189,19 +147,19 @@ const std::vector<StillFailing> kStillFailing = {
     {"extra-budget appropriation numbered below 8000", "8601", 2023, RunMode::Day, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 50,00 written, R$ 0,00 named, movements R$ 150,00",
      "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
     {"commitment stored twice under its number", "8001", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice under its number", "8011", 2024, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice, its number with a trailing blank", "8001", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice, its number with a trailing blank", "8011", 2024, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored again for another entity of its court unit", "8011", 2024, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice under its number", "8011", 2025, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice, its number with a trailing blank", "8011", 2025, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"extra-budget appropriation numbered below 8000", "8601", 2022, RunMode::Day, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.700,00 written, R$ 0,00 named, movements R$ 3.000,00",
      "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
     {"extra-budget appropriation numbered below 8000", "8601", 2022, RunMode::Day, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 200,00",
@@ -209,29 +167,29 @@ const std::vector<StillFailing> kStillFailing = {
     {"reversal share stored with a positive amount", "812", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 84.004,50 written, R$ 150,00 named, movements R$ 83.854,50",
      "the program: a payment reversal share stored with a positive amount; the register of the commitments carried over in December writes 150,00 more than the amounts still to pay of its commitments and refuses 150,00 besides, its refusal tracing to no movement; not yet traced to its statement (one reading of a reversal share in every file, the payments' work)"},
     {"commitment stored twice under its number", "8001", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice under its number", "8011", 2023, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice, its number with a trailing blank", "8001", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice, its number with a trailing blank", "8011", 2023, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored again for another entity of its court unit", "8011", 2023, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice under its number", "8011", 2024, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice, its number with a trailing blank", "8011", 2024, RunMode::Day, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 300,00 written, R$ 0,00 named, movements R$ 300,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice under its number", "8001", 2025, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice under its number", "8011", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice, its number with a trailing blank", "8001", 2025, RunMode::March, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored twice, its number with a trailing blank", "8011", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 600,00 written, R$ 0,00 named, movements R$ 600,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     {"commitment stored again for another entity of its court unit", "8001", 2025, RunMode::Consolidated, "GerarEstornoPagamento", "\"Gerado com Sucesso\": R$ 750,00 written, R$ 0,00 named, movements R$ 750,00; two host rows as one record",
-     kReversalsOfTwoCommitments},
+     "the program: two commitments alike but for their keys (the same number as the court reads it), each with a payment reversal: the payment reversals' file writes both reversals as one record under the one court key (the sum kept); rows of two movements under one court key are to be refused with their amounts (the writer frame's key by host rows does not reach this file's reversals yet)"},
     // Found by this round's new shapes (CI's sample), each a lead or a fault
     // not yet mended, with what it showed.
     {"RECDIS row stored twice under its key", "#1", 2020, RunMode::March, "GerarReceitaPrevista in January", "\"Dados incorretos\": R$ 7.680.000,00 written, R$ 850.000,00 named, movements R$ 9.380.000,00", "the check: as #1 of 2026 (the line stored twice is refused naming its forecast once, 850.000,00; it named it once per copy, which the check's count of the row the shape added matched)"},
@@ -623,8 +581,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"STUB_CONCILIA.DATA after the period", "#1", 2024, RunMode::March, "GerarSaldoMensalCoConciliado", "\"Gerado com Sucesso\": R$ 194.750,00 written, R$ 0,00 named, movements R$ 240.530,25", "the check: as STUB_CONCILIA.DATA at the last second #1 2026 (the stand-in's stored answers of the host's reconciliation, keyed by the day asked, are no shape of a host's data)"},
     {"missing TABEMPRESA row", "#1", 2024, RunMode::OtherEntity, "GerarSaldoMensalCoConciliado", "\"Dados incorretos\": R$ 8.420,00 written, R$ 240.530,25 named, movements R$ 8.420,00", "the check: as missing TABEMPRESA row #2 2026 Day (an entity's register row gone: every run refuses what it cannot place, by account or line and amount; the check files the money under the entity, outside this run)"},
     {"missing TABEMPRESA row", "#2", 2024, RunMode::Day, "GerarSaldoMensalCoConciliado", "\"Dados incorretos\": R$ 191.100,00 written, R$ 8.500,00 named, movements R$ 191.100,00", "the check: as missing TABEMPRESA row #2 2026 Day (an entity's register row gone: every run refuses what it cannot place, by account or line and amount; the check files the money under the entity, outside this run)"},
-    // The same in March, now that a case runs the family of the liquidations whole.
-    {"missing DESDIS", "8501", 2025, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: as the listed missing DESDIS row #12 and missing DESDIS 8501 cases (an appropriation gone: the files cannot tell its kind and refuse its movements with their amounts, which the check cannot trace to a movement of the file it places them in)"},
     {"missing DESDIS", "8501", 2025, RunMode::Day, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: as the listed missing DESDIS row #12 and missing DESDIS 8501 cases (an appropriation gone: the files cannot tell its kind and refuse its movements with their amounts, which the check cannot trace to a movement of the file it places them in)"},
     {"missing TABEMPRESA", "2", 2025, RunMode::March, "GerarSaldoMensal", "\"Dados incorretos\": R$ 240.530,25 written, R$ 8.420,00 named, movements R$ 240.530,25", "the check: as missing TABEMPRESA row #2 2026 Day (an entity's register row gone: every run refuses what it cannot place, by account or line and amount; the check files the money under the entity, outside this run)"},
     {"NULL DESDIS.RPROC", "#12", 2025, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: as DESDIS.RPROC of another letter #12 2026 March"},
@@ -646,6 +602,33 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESDIS row", "#10", 2022, RunMode::March, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "the check: as the listed missing DESDIS row #12 and missing DESDIS 8501 cases (an appropriation gone: the files cannot tell its kind and refuse its movements with their amounts, which the check cannot trace to a movement of the file it places them in)"},
     {"missing DESPES row", "#8", 2022, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "the check: as missing DESPES row #11 2026 March (a commitment gone: its movements are refused with their amounts, named once in the run, by the file that meets them first; the check places a movement by its commitment and cannot credit the name to the file it places it in)"},
     {"NULL DESPES.FICHA", "#8", 2022, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "the check: as NULL DESPES.FICHA #11 2022 Day (a commitment that names no appropriation cannot be told carried over or extra-budget; its movements are refused with their amounts in the files that cannot place them)"},
+    // The run's account (the files of the liquidations all run) names the
+    // reversal the carried-over reversals' file left out, and the file it
+    // names first holds its own sum: the same fault of the program as the
+    // carried-over reversals' entries of these shapes above.
+    {"extra-budget appropriation numbered below 8000", "8501", 2022, RunMode::March, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 13.700,00 written, R$ 0,00 named, movements R$ 13.700,00; the run's account names a movement",
+     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
+    {"extra-budget appropriation numbered below 8000", "8501", 2023, RunMode::March, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 13.700,00 written, R$ 0,00 named, movements R$ 13.700,00; the run's account names a movement",
+     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
+    {"extra-budget appropriation numbered below 8000", "8501", 2024, RunMode::March, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 13.700,00 written, R$ 0,00 named, movements R$ 13.700,00; the run's account names a movement",
+     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
+    {"extra-budget appropriation numbered below 8000", "8601", 2022, RunMode::Day, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 12.400,00 written, R$ 0,00 named, movements R$ 12.400,00; the run's account names a movement",
+     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
+    {"extra-budget appropriation numbered below 8000", "8601", 2023, RunMode::Day, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 12.400,00 written, R$ 0,00 named, movements R$ 12.400,00; the run's account names a movement",
+     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
+    {"extra-budget appropriation numbered below 8000", "8601", 2024, RunMode::Day, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 12.400,00 written, R$ 0,00 named, movements R$ 12.400,00; the run's account names a movement",
+     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
+    // A register's refusal the check cannot place: commitment 103 without
+    // its appropriation is refused naming R$ 725,00, while the records the
+    // register wrote already come to the whole total the check reads for
+    // the period. Either the register names money it would not have sent
+    // (an overstated refusal of a commitment without appropriation) or the
+    // check's total of the register misses the commitment; not settled.
+    {"NULL DESPES.FICHA", "#18", 2026, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 725,00 named, movements R$ 2.034,50",
+     "the program or the check, not settled: the December register refuses commitment 103 (its appropriation not given) naming R$ 725,00 beyond records that already come to the period's whole total; an overstated refusal unless the check's total misses the commitment"},
+    // As the Day case of the appropriation gone, in March, now that a case
+    // runs the family of the liquidations whole.
+    {"missing DESDIS", "8501", 2025, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: as the listed missing DESDIS row #12 and missing DESDIS 8501 cases (an appropriation gone: the files cannot tell its kind and refuse its movements with their amounts, which the check cannot trace to a movement of the file it places them in)"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
