@@ -7,6 +7,7 @@
 #include "generation/ErrorLog.h"
 #include "generation/Formatters.h"
 #include "generation/MovementsWithoutDate.h"
+#include "generation/RunLedger.h"
 #include "generation/WriterRegistry.h"
 #include "platform/db/StatementLog.h"
 #include "platform/db/Query.h"
@@ -21,6 +22,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace shapes {
@@ -1839,6 +1841,10 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
         }
         if (rows)
             rows->named.push_back({c.fileName, causesOf(e.erro), e.valor->rescaled(2).units(), c.log});
+        {
+            const qint64 whole = e.valor->rescaled(2).units();
+            c.refusals.push_back({e.id + u' ' + e.erro, whole < 0 ? -whole : whole});
+        }
         // The amount kept out is said once, by the log's form: the
         // writer's own words before it never name it again.
         {
@@ -2336,6 +2342,400 @@ std::map<QString, QStringList> commitmentsSharingACourtKey(Connection& c, const 
         if (pkemps.size() > 1)
             shared[key.section(u'#', 0, 0)] += pkemps;
     return shared;
+}
+
+QString refusalKey(const NamedAmount& refusal)
+{
+    const QByteArray text = (refusal.id + u'\x1f' + QString::number(refusal.cents)).toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(24));
+}
+
+namespace {
+
+QString valueText(const DbValue& v)
+{
+    return v.isNull() ? QStringLiteral("\x01") : v.asString().trimmed();
+}
+
+// The movement table of a file's source when the source is the sum of its
+// rows, which rowsOf can tell one by one: its outer FROM (the first outside
+// every parenthesis) names a table of the source totals, not a procedure's
+// rows. Empty otherwise.
+QString movementTableOf(ShapeRun& run, const MoneyFile& file)
+{
+    const QString sql = forEntities(QString::fromLatin1(file.source));
+    if (!sql.startsWith(QLatin1String("SELECT SUM(")))
+        return QString();
+    int depth = 0;
+    bool quoted = false;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar ch = sql.at(i);
+        if (ch == u'\'')
+            quoted = !quoted;
+        else if (!quoted && ch == u'(')
+            ++depth;
+        else if (!quoted && ch == u')')
+            --depth;
+        else if (!quoted && depth == 0 && QStringView(sql).mid(i).startsWith(QLatin1String(" FROM "))) {
+            static const QRegularExpression table(QStringLiteral("^ FROM (\\w+) (\\w+) "));
+            const QRegularExpressionMatch m = table.match(sql.mid(i));
+            return m.hasMatch() && !primaryKeyOf(run.host(), m.captured(1)).isEmpty()
+                           && sourceTables(run.host()).contains(m.captured(1))
+                       ? m.captured(1)
+                       : QString();
+        }
+    }
+    return QString();
+}
+
+// The registers whose movements are found by the key's column name (an
+// appropriation's FICHA, a creditor's CODIF, a decree's DECRETO): a shape
+// on another register (an entity, whose transfers name it as their origin
+// or destination; an account; a revenue code) reaches movements the links
+// do not follow yet, and its refusals are not judged.
+const QStringList kLinkedRegisters{QStringLiteral("DESDIS"), QStringLiteral("DESFOR"), QStringLiteral("CADDECRETO")};
+
+// The columns a movement is numbered by (its commitment, liquidation,
+// order, appropriation, account), as rowsOf names them.
+const QStringList& numberingColumns()
+{
+    static const QStringList columns{QStringLiteral("NEMPG"), QStringLiteral("PKEMP"), QStringLiteral("FICHA"),
+                                     QStringLiteral("CONTA"), QStringLiteral("NUMSUB"), QStringLiteral("ORDPG")};
+    return columns;
+}
+
+// What a row of a table holds that a refusal may name it by: its columns
+// but its dates, amounts and blobs, as texts.
+bool tellsTheRow(const StoredColumn& col)
+{
+    return col.name != QLatin1String("ZZ_K") && !col.amount && !col.type.startsWith(QLatin1String("BLOB"))
+           && col.type != QLatin1String("DATE") && col.type != QLatin1String("TIMESTAMP")
+           && col.type != QLatin1String("TIME") && col.type != QLatin1String("FLOAT")
+           && col.type != QLatin1String("DOUBLE PRECISION");
+}
+
+// The rows of `table` the shape added, changed or took away, each by its
+// key's values ("a|b"), as it stands and as it stood, with the numbers its
+// other columns hold (`numbers`). Against the copy the prepared exercise
+// kept of a table the source totals read; else against `before` (the
+// prepared demo as another attachment reads it while the case's
+// transaction is open); else they cannot be told (false).
+bool changedRowsOf(Connection& c, Connection* before, const QString& table, const QStringList& key,
+                   QSet<QString>& keys, QSet<QString>& numbers)
+{
+    const std::vector<StoredColumn>& columns = cachedColumnsOf(c, table);
+    const auto keyOf = [&key](const Query& q, int at) {
+        QStringList values;
+        bool given = false;
+        for (int i = 0; i < static_cast<int>(key.size()); ++i) {
+            values << valueText(q.value(at + i));
+            given = given || !q.value(at + i).isNull();
+        }
+        return given ? values.join(u'|') : QString();
+    };
+    QStringList told;
+    for (const StoredColumn& col : columns)
+        if (tellsTheRow(col) && numberingColumns().contains(col.name))
+            told << col.name;
+    const auto noteNumbers = [&numbers](const Query& q, int from, int count) {
+        for (int i = 0; i < count; ++i)
+            if (!q.value(from + i).isNull())
+                for (const QString& n : numbersIn(q.value(from + i).asString()))
+                    if (n.size() >= 3)
+                        numbers.insert(n);
+    };
+    if (sourceTables(c).contains(table)) {
+        QStringList differs, now, then;
+        for (const StoredColumn& col : cachedColumnsOf(c, copyOf(table)))
+            if (col.name != QLatin1String("ZZ_K") && !col.type.startsWith(QLatin1String("BLOB")))
+                differs << QStringLiteral("L.%1 IS DISTINCT FROM Z.%1").arg(col.name);
+        for (const QString& k : key + told) {
+            now << QStringLiteral("L.") + k;
+            then << QStringLiteral("Z.") + k;
+        }
+        Query q(c, QStringLiteral("SELECT %1, %2 FROM %3 L LEFT JOIN %4 Z ON Z.ZZ_K = L.RDB$DB_KEY WHERE Z.ZZ_K IS NULL%5"
+                                  " UNION ALL SELECT %2, %2 FROM %4 Z WHERE NOT EXISTS (SELECT 1 FROM %3 L WHERE"
+                                  " L.RDB$DB_KEY = Z.ZZ_K)")
+                       .arg(now.join(QStringLiteral(", ")), then.join(QStringLiteral(", ")), table, copyOf(table),
+                            differs.isEmpty() ? QString() : QStringLiteral(" OR ") + differs.join(QStringLiteral(" OR "))));
+        const int width = static_cast<int>(now.size());
+        for (q.open(); !q.eof(); q.next())
+            for (int half = 0; half < 2; ++half) {
+                const QString k = keyOf(q, half * width);
+                if (k.isEmpty())
+                    continue;
+                keys.insert(k);
+                noteNumbers(q, half * width + static_cast<int>(key.size()), static_cast<int>(told.size()));
+            }
+        return true;
+    }
+    if (!before)
+        return false;
+    // Every row of the table, on both sides, by its key.
+    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg((key + told).join(QStringLiteral(", ")), table);
+    std::map<QString, QString> stood;
+    {
+        Query q(*before, sql);
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList all;
+            for (int i = 0; i < q.columnCount(); ++i)
+                all << valueText(q.value(i));
+            stood[keyOf(q, 0)] = all.join(u'\x1f');
+        }
+    }
+    std::set<QString> seen;
+    Query q(c, sql);
+    for (q.open(); !q.eof(); q.next()) {
+        const QString k = keyOf(q, 0);
+        seen.insert(k);
+        QStringList all;
+        for (int i = 0; i < q.columnCount(); ++i)
+            all << valueText(q.value(i));
+        const auto it = stood.find(k);
+        if (it != stood.end() && it->second == all.join(u'\x1f'))
+            continue;
+        keys.insert(k);
+        noteNumbers(q, static_cast<int>(key.size()), static_cast<int>(told.size()));
+        if (it != stood.end())
+            for (const QString& v : it->second.split(u'\x1f').mid(key.size()))
+                for (const QString& n : numbersIn(v))
+                    if (n.size() >= 3)
+                        numbers.insert(n);
+    }
+    for (const auto& [k, all] : stood)
+        if (!seen.count(k)) {
+            keys.insert(k);
+            for (const QString& v : all.split(u'\x1f').mid(key.size()))
+                for (const QString& n : numbersIn(v))
+                    if (n.size() >= 3)
+                        numbers.insert(n);
+        }
+    return true;
+}
+
+// The rows the shape reached, by table: those it added, changed or took
+// away, and those whose columns hold the key of such a row (three steps
+// down: an entity's appropriations, their commitments, the commitments'
+// liquidations and payments); and the numbers the changed rows hold. False
+// when a table the shape wrote cannot be told row by row.
+bool rowsTheShapeReached(Connection& c, Connection* before, const QSet<QString>& changedTables,
+                         std::map<QString, QSet<QString>>& reached, QSet<QString>& numbers)
+{
+    struct Link {
+        QStringList columns;
+        QSet<QString> values;
+    };
+    std::vector<Link> links;
+    bool told = true;
+    for (const QString& t : changedTables) {
+        if (t.startsWith(QLatin1String("ZZ_")) || t.startsWith(QLatin1String("RDB$")))
+            continue;
+        const QStringList key = primaryKeyOf(c, t);
+        QSet<QString> keys;
+        if (key.isEmpty() || !changedRowsOf(c, before, t, key, keys, numbers)) {
+            told = false;
+            continue;
+        }
+        if (keys.isEmpty())
+            continue;
+        reached[t] += keys;
+        links.push_back({key, keys});
+    }
+    const QStringList tables = sourceTables(c);
+    for (int step = 0; step < 3 && !links.empty(); ++step) {
+        std::vector<Link> next;
+        for (const QString& t : tables) {
+            const QStringList key = primaryKeyOf(c, t);
+            if (key.isEmpty())
+                continue;
+            QSet<QString> columns;
+            for (const StoredColumn& col : cachedColumnsOf(c, t))
+                columns.insert(col.name);
+            QSet<QString> found;
+            for (const Link& link : links) {
+                if (link.columns == key
+                    || !std::all_of(link.columns.begin(), link.columns.end(),
+                                    [&columns](const QString& k) { return columns.contains(k); }))
+                    continue;
+                Query q(c, QStringLiteral("SELECT %1, %2 FROM %3").arg(key.join(QStringLiteral(", ")),
+                                                                        link.columns.join(QStringLiteral(", ")), t));
+                const int n = static_cast<int>(key.size());
+                for (q.open(); !q.eof(); q.next()) {
+                    QStringList held;
+                    for (int i = 0; i < static_cast<int>(link.columns.size()); ++i)
+                        held << valueText(q.value(n + i));
+                    if (!link.values.contains(held.join(u'|')))
+                        continue;
+                    QStringList own;
+                    for (int i = 0; i < n; ++i)
+                        own << valueText(q.value(i));
+                    const QString k = own.join(u'|');
+                    if (!reached[t].contains(k))
+                        found.insert(k);
+                }
+            }
+            if (!found.isEmpty()) {
+                reached[t] += found;
+                next.push_back({key, found});
+            }
+        }
+        links = std::move(next);
+    }
+    return told;
+}
+
+// Whether some movements of one table among `rows` (one, or up to sixteen
+// together: a refusal names the movements of one record with their sum)
+// add up to `cents`, without sign.
+bool sumOfSome(const std::vector<SourceRow>& rows, qint64 cents)
+{
+    const auto abs = [](qint64 c) { return c < 0 ? -c : c; };
+    std::map<QString, std::vector<qint64>> byTable;
+    for (const SourceRow& r : rows)
+        byTable[r.table].push_back(abs(r.cents));
+    for (const auto& [table, amounts] : byTable) {
+        if (std::find(amounts.begin(), amounts.end(), abs(cents)) != amounts.end())
+            return true;
+        if (amounts.size() > 16)
+            continue;
+        for (unsigned set = 1; set < (1u << amounts.size()); ++set) {
+            qint64 sum = 0;
+            for (std::size_t k = 0; k < amounts.size(); ++k)
+                if (set & (1u << k))
+                    sum += amounts[k];
+            if (sum == abs(cents))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, const QSet<QString>& changedTables,
+                                             const std::vector<std::pair<const MoneyFile*, NamedAmount>>& refusals)
+{
+    UnshapedRefusals out;
+    if (refusals.empty())
+        return out;
+    const auto watching = statement_log::setObserver(nullptr);
+    std::map<QString, QSet<QString>> reached;
+    QSet<QString> numbers;
+    out.told = rowsTheShapeReached(run.host(), before, changedTables, reached, numbers);
+    {
+        QSet<QString> movements;
+        for (const MoneyFile* f : moneyFilesOf(run.year()))
+            movements.insert(movementTableOf(run, *f));
+        for (const QString& t : changedTables)
+            if (!t.startsWith(QLatin1String("ZZ_")) && !t.startsWith(QLatin1String("RDB$")) && !movements.contains(t)
+                && !kLinkedRegisters.contains(t))
+                out.told = false;
+    }
+    // The movements of every file's source the shape reached, of the run's
+    // entities and of the others' (a register shared by the entities).
+    // The movements of every file's source, of the run's entities and of
+    // the others' (a register shared by the entities): those the shape
+    // reached, and those that hold a number a changed row or a reached
+    // movement holds (the other of two commitments alike).
+    std::vector<std::vector<SourceRow>> all;
+    QSet<QString> read;
+    for (const MoneyFile* f : moneyFilesOf(run.year())) {
+        for (const bool others : {false, true}) {
+            const QString source = QString::fromLatin1(f->source);
+            if (read.contains(source + QString::number(others)))
+                continue;
+            read.insert(source + QString::number(others));
+            all.push_back(rowsOf(run, source, f->period, QStringLiteral("1 = 1"), others));
+        }
+    }
+    const auto numbersOf = [](const QStringList& texts) {
+        QSet<QString> found;
+        for (const QString& number : texts)
+            for (const QString& n : numbersIn(number))
+                if (n.size() >= 3)
+                    found.insert(n);
+        return found;
+    };
+    const auto isReached = [&reached](const SourceRow& r) {
+        const auto it = reached.find(r.table);
+        return it != reached.end() && it->second.contains(r.key);
+    };
+    for (const std::vector<SourceRow>& rows : all)
+        for (const SourceRow& r : rows)
+            if (isReached(r))
+                numbers += numbersOf(r.numbers);
+    // Per source: a movement is read with the amount its file counts.
+    std::vector<std::vector<SourceRow>> shaped;
+    for (const std::vector<SourceRow>& rows : all) {
+        std::vector<SourceRow> mine;
+        for (const SourceRow& r : rows)
+            if (isReached(r) || numbersOf(r.numbers).intersects(numbers))
+                mine.push_back(r);
+        if (!mine.empty())
+            shaped.push_back(std::move(mine));
+    }
+    statement_log::setObserver(watching);
+    if (!out.told)
+        return out;
+    for (std::size_t i = 0; i < refusals.size(); ++i) {
+        if (movementTableOf(run, *refusals[i].first).isEmpty())
+            continue;
+        ++out.judged;
+        // The amount of one of those movements, or of several of one table
+        // together (a record of several, a row that names them with their
+        // sum): by the numbers it names, or by its amount alone (a refusal
+        // that names its movement by what the shape's register gave it: an
+        // appropriation's classification). Never more than they hold.
+        const NamedAmount& r = refusals[i].second;
+        const QSet<QString> named = numbersOf({r.id});
+        const bool explained = std::any_of(shaped.begin(), shaped.end(), [&](const std::vector<SourceRow>& rows) {
+            std::vector<bool> used(rows.size(), false);
+            std::vector<SourceRow> naming;
+            for (const SourceRow& m : rows)
+                if (numbersOf(m.numbers).intersects(named))
+                    naming.push_back(m);
+            return matching(r, rows, used) >= 0 || sumOfSome(naming, r.cents) || sumOfSome(rows, r.cents);
+        });
+        if (!explained)
+            out.unshaped.push_back(i);
+    }
+    return out;
+}
+
+QSet<QString> writersOfTheRun(ShapeRun& run)
+{
+    QSet<QString> out;
+    const LayoutTable& layout = run.dm().layout();
+    for (const QString& w : WriterRegistry::instance().writers(run.year()))
+        if (layout.box(layout.boxOfWriter(w)))
+            out.insert(w);
+    return out;
+}
+
+RunAccount settleRunAccount(ShapeRun& run, const QSet<QString>& ran)
+{
+    RunAccount a;
+    RunLedger& ledger = run.dm().ledger();
+    ledger.settle(run.dm(), ran, writersOfTheRun(run));
+    a.notAccounted = ledger.familiesNotAccounted();
+    // As the user gets them: LOG_ERROS.XML saved and read back.
+    run.dm().errorLog().save();
+    ErrorLog written;
+    written.setFilePath(run.dm().errorLog().filePath());
+    written.load();
+    for (const ErrorLogRow& e : written.rows()) {
+        if (!e.erro.startsWith(QStringLiteral("MOVIMENTO LIDO E NÃO ENVIADO"))
+            && !e.erro.startsWith(QStringLiteral("MOVIMENTO ENVIADO MAIS DE UMA VEZ")))
+            continue;
+        const qint64 v = e.valor ? e.valor->rescaled(2).units() : 0;
+        a.rows.push_back({e.id, e.erro, e.solucao, v < 0 ? -v : v});
+    }
+    return a;
+}
+
+void runUnchecked(ShapeRun& run, const QString& writer)
+{
+    runWriter(run, writer);
 }
 
 QString courtKeyOf(const QString& writtenCommitment)

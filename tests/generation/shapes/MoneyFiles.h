@@ -256,6 +256,11 @@ struct FileCheck {
     QStringList commitments;
     // What the records of each of those commitments add up to, in cents.
     std::map<QString, qint64> commitmentCents;
+    // The error rows of the file that name an amount, each its id and text
+    // with the amount (unsigned), as the log read back gives them: a case
+    // holds them to the prepared demo's (refusalKey) and to the movements
+    // its shape changed (refusalsOfUnshapedMovements).
+    std::vector<NamedAmount> refusals;
     bool holds() const { return error.isEmpty(); }
     // What the file came to, in one line: its status, its amounts, the
     // movements' total and what broke beside the sum.
@@ -306,6 +311,66 @@ std::vector<CommitmentInBoth> commitmentsInBoth(const std::map<QString, QStringL
 std::map<QString, QStringList> commitmentsSharingACourtKey(Connection& c, const QString& movements = QString());
 // The court key of a FileCheck::commitments entry as that map keys it.
 QString courtKeyOf(const QString& writtenCommitment);
+
+// An error row that names an amount, as one text that tells it from every
+// other (its id, its text and its amount): the prepared demo's refusals
+// of a file are kept so, beside its baseline.
+QString refusalKey(const NamedAmount& refusal);
+
+// Of the refusals a case's run made beyond the prepared demo's, those that
+// concern no movement row its shape changed or added: a refusal the run on
+// the prepared demo does not make must come from the shape. The movements
+// the shape reached are the rows of the tables it wrote (`changedTables`)
+// that differ from the copies the prepared exercise kept (added, changed,
+// or taken away), the rows under such a row (a commitment of an
+// appropriation it changed, a liquidation of that commitment: a row whose
+// columns hold the changed row's key, three steps down), and the movements
+// numbered (commitment, liquidation, order, appropriation, account: three
+// digits or more) as such a row is (the other of two commitments alike). A
+// refusal concerns them when it names the amount of one of them as a
+// file's source counts it, or of several of one table in one source
+// together (a record of several movements, a row that names them with
+// their sum): never more than they hold, so a refusal of anything else
+// fails, however it is worded.
+// A file whose source is no sum of one movement table's rows cannot tell
+// its movements: its refusals are not judged (`judged` says how many were).
+// The rows of a table the source totals do not read are told against
+// `before` (the prepared demo, read by another attachment while the case's
+// transaction is open: a kept run's); without it, a case whose shape wrote
+// such a table cannot be told (`told` false, nothing judged).
+struct UnshapedRefusals {
+    std::vector<std::size_t> unshaped; // the places in `refusals` of those the shape does not explain
+    int judged = 0;
+    bool told = true;
+};
+UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, const QSet<QString>& changedTables,
+                                             const std::vector<std::pair<const MoneyFile*, NamedAmount>>& refusals);
+
+// The run's own account of the movements its files read (RunLedger), as
+// the user gets it: after the files of a case, the families of files that
+// share one movement table are settled as the run settles them, and the
+// error rows that adds to LOG_ERROS.XML (a movement no file sent nor
+// refused, or one sent twice) are read back, with the families the run
+// could not account for (some of their files not run). `ran` are the
+// writers the case ran.
+struct RunAccount {
+    struct Row {
+        QString id;
+        QString erro;
+        QString solucao;
+        qint64 cents = 0;
+    };
+    std::vector<Row> rows;
+    QStringList notAccounted;
+};
+RunAccount settleRunAccount(ShapeRun& run, const QSet<QString>& ran);
+// The writers of the year the run can tick (registered, with a box in the
+// layout): the files a family is made of in the run.
+QSet<QString> writersOfTheRun(ShapeRun& run);
+// Runs a writer of the case's run whose file the check does not hold to
+// its movements (a file of a family the run accounts for that is no money
+// file of the table).
+void runUnchecked(ShapeRun& run, const QString& writer);
 
 // What the writer's record source returns in the file's period (after the
 // writer the file runs first, as checkFile reads it: FileCheck::digest), as

@@ -36,6 +36,7 @@
 #include "CaseClock.h"
 #include "Shapes.h"
 
+#include "generation/RunLedger.h"
 #include "platform/db/DbError.h"
 #include "platform/db/StatementLog.h"
 #include "shell/LayoutYears.h"
@@ -529,6 +530,33 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESDIS row", "#10", 2022, RunMode::March, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "the check: as the listed missing DESDIS row #12 and missing DESDIS 8501 cases (an appropriation gone: the files cannot tell its kind and refuse its movements with their amounts, which the check cannot trace to a movement of the file it places them in)"},
     {"missing DESPES row", "#8", 2022, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "the check: as missing DESPES row #11 2026 March (a commitment gone: its movements are refused with their amounts, named once in the run, by the file that meets them first; the check places a movement by its commitment and cannot credit the name to the file it places it in)"},
     {"NULL DESPES.FICHA", "#8", 2022, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "the check: as NULL DESPES.FICHA #11 2022 Day (a commitment that names no appropriation cannot be told carried over or extra-budget; its movements are refused with their amounts in the files that cannot place them)"},
+    // The run's account (the files of the liquidations all run) names the
+    // reversal the carried-over reversals' file left out, and the file it
+    // names first holds its own sum: the same fault of the program as the
+    // carried-over reversals' entries of these shapes above.
+    {"extra-budget appropriation numbered below 8000", "8501", 2022, RunMode::March, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 13.700,00 written, R$ 0,00 named, movements R$ 13.700,00; the run's account names a movement",
+     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
+    {"extra-budget appropriation numbered below 8000", "8501", 2023, RunMode::March, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 13.700,00 written, R$ 0,00 named, movements R$ 13.700,00; the run's account names a movement",
+     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
+    {"extra-budget appropriation numbered below 8000", "8501", 2024, RunMode::March, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 13.700,00 written, R$ 0,00 named, movements R$ 13.700,00; the run's account names a movement",
+     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
+    {"extra-budget appropriation numbered below 8000", "8601", 2022, RunMode::Day, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 12.400,00 written, R$ 0,00 named, movements R$ 12.400,00; the run's account names a movement",
+     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
+    {"extra-budget appropriation numbered below 8000", "8601", 2023, RunMode::Day, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 12.400,00 written, R$ 0,00 named, movements R$ 12.400,00; the run's account names a movement",
+     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
+    {"extra-budget appropriation numbered below 8000", "8601", 2024, RunMode::Day, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 12.400,00 written, R$ 0,00 named, movements R$ 12.400,00; the run's account names a movement",
+     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
+    // A register's refusal the check cannot place: commitment 103 without
+    // its appropriation is refused naming R$ 725,00, while the records the
+    // register wrote already come to the whole total the check reads for
+    // the period. Either the register names money it would not have sent
+    // (an overstated refusal of a commitment without appropriation) or the
+    // check's total of the register misses the commitment; not settled.
+    {"NULL DESPES.FICHA", "#18", 2026, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 725,00 named, movements R$ 2.034,50",
+     "the program or the check, not settled: the December register refuses commitment 103 (its appropriation not given) naming R$ 725,00 beyond records that already come to the period's whole total; an overstated refusal unless the check's total misses the commitment"},
+    // As the Day case of the appropriation gone, in March, now that a case
+    // runs the family of the liquidations whole.
+    {"missing DESDIS", "8501", 2025, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: as the listed missing DESDIS row #12 and missing DESDIS 8501 cases (an appropriation gone: the files cannot tell its kind and refuse its movements with their amounts, which the check cannot trace to a movement of the file it places them in)"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
@@ -585,6 +613,9 @@ struct Outcome {
     QStringList touched;                    // the writers whose file the mutation reached
     QStringList refused;                    // files with error rows on the demo itself
     bool impossible = false;                // the database refused the shape
+    int accounted = 0;                      // families of files the run's account settled
+    int newRefusals = 0;                    // refusals naming an amount the prepared demo's run does not make
+    int judged = 0;                         // of them, those held to the movements the shape reached
 };
 
 // Engine codes of a constraint the shape broke: a row other rows point at
@@ -638,6 +669,9 @@ struct FileBaseline {
     // reads neither whole nor by name changed nothing the file reads.
     QSet<QString> whole;
     QSet<QString> words;
+    // The refusals the file makes on the prepared demo (refusalKey): a case
+    // whose file refuses anything else must have shaped what it refuses.
+    QSet<QString> refusals;
 };
 using Baseline = std::map<const MoneyFile*, FileBaseline>;
 
@@ -663,7 +697,7 @@ const Baseline& baselineOf(int year, RunMode mode)
     if (file.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : file.readAll().split('\n')) {
             const QList<QByteArray> parts = line.split('\t');
-            const std::size_t i = parts.size() == 6 ? parts[0].toUInt() : all.size();
+            const std::size_t i = parts.size() == 7 ? parts[0].toUInt() : all.size();
             if (i >= all.size())
                 continue;
             FileBaseline& f = b[&all[i]];
@@ -680,6 +714,9 @@ const Baseline& baselineOf(int year, RunMode mode)
             for (const QByteArray& w : parts[5].split(','))
                 if (!w.isEmpty())
                     f.words.insert(QString::fromLatin1(w));
+            for (const QByteArray& r : parts[6].split(','))
+                if (!r.isEmpty())
+                    f.refusals.insert(QString::fromLatin1(r));
         }
         return b;
     }
@@ -699,8 +736,11 @@ const Baseline& baselineOf(int year, RunMode mode)
             into = &statements;
             const FileCheck c = checkFile(run, *f);
             into = nullptr;
+            QSet<QString> refusals;
+            for (const NamedAmount& r : c.refusals)
+                refusals.insert(refusalKey(r));
             b[f] = {c.digest, tablesReadBy(run.host(), statements), c.commitments,
-                    tablesReadWhole(run.host(), statements), columnsNamedBy(statements)};
+                    tablesReadWhole(run.host(), statements), columnsNamedBy(statements), refusals};
         }
         into = nullptr;
         setRunMode(run, current);
@@ -716,7 +756,7 @@ const Baseline& baselineOf(int year, RunMode mode)
             };
             out.write(QByteArray::number(static_cast<qulonglong>(f - all.data())) + '\t' + fb.digest.toHex() + '\t'
                       + sorted(fb.tables) + '\t' + fb.commitments.join(u',').toUtf8() + '\t' + sorted(fb.whole) + '\t'
-                      + sorted(fb.words) + '\n');
+                      + sorted(fb.words) + '\t' + sorted(fb.refusals) + '\n');
         }
         out.commit();
     }
@@ -882,31 +922,66 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
     struct Checked {
         FileCheck c;
         bool read;
+        const MoneyFile* file;
     };
     std::vector<Checked> checked;
+    // The files the case runs: those that read what the shape changed (a
+    // file that reads none is as on the prepared demo, where it holds,
+    // PreparedDemo), those the case names or kStillFailing lists for it.
+    QSet<QString> running;
     for (const MoneyFile* f : files) {
         const QString writer = QString::fromLatin1(f->writer);
-        if (!onlyWriters.isEmpty() && !onlyWriters.contains(writer))
+        if (!onlyWriters.isEmpty()) {
+            if (onlyWriters.contains(writer))
+                running.insert(writer);
+            continue;
+        }
+        if (!baseline)
+            running.insert(writer);
+        else if (const auto it = baseline->find(f); it == baseline->end())
+            throw std::runtime_error("no baseline of " + writer.toStdString());
+        else if (reads(it->second) || listsTheWriter(m, writer))
+            running.insert(writer);
+    }
+    // A family of files that share one movement table runs whole when one
+    // of them runs: the run accounts for the family's rows (RunLedger) only
+    // when all its files ran, as the user's run does when all are ticked.
+    // A file of the family that is no money file of the table runs too,
+    // unchecked, after the others.
+    QStringList unchecked;
+    {
+        const QSet<QString> ofTheRun = writersOfTheRun(run);
+        QSet<QString> checkedWriters;
+        for (const MoneyFile* f : files)
+            checkedWriters.insert(QString::fromLatin1(f->writer));
+        for (const RunLedger::Family& family : RunLedger::families()) {
+            if (std::none_of(family.writers.begin(), family.writers.end(),
+                             [&running](const QString& w) { return running.contains(w); }))
+                continue;
+            for (const QString& w : family.writers) {
+                if (!ofTheRun.contains(w) || running.contains(w))
+                    continue;
+                running.insert(w);
+                if (!checkedWriters.contains(w))
+                    unchecked << w;
+            }
+        }
+    }
+    for (const MoneyFile* f : files) {
+        const QString writer = QString::fromLatin1(f->writer);
+        if (!onlyWriters.isEmpty() && !running.contains(writer))
             continue;
         const FileBaseline* base = nullptr;
         if (baseline) {
-            const auto it = baseline->find(f);
-            if (it == baseline->end())
-                throw std::runtime_error("no baseline of " + writer.toStdString());
-            base = &it->second;
-            // A file that reads no table the shape wrote (nor, where the
-            // shape changed only some columns of the table's rows, any of
-            // those columns) is as on the prepared demo (where it holds,
-            // PreparedDemo): not run, unless named by the case or listed for
-            // it.
-            if (onlyWriters.isEmpty() && !reads(*base) && !listsTheWriter(m, writer)) {
+            base = &baseline->at(f);
+            if (!running.contains(writer)) {
                 ++o.unread;
                 continue;
             }
         }
         FileCheck c = checkFile(run, *f, &runRows);
         const bool read = !base || c.digest != base->digest;
-        checked.push_back({std::move(c), read});
+        checked.push_back({std::move(c), read, f});
     }
     {
         std::vector<FileCheck> checks;
@@ -967,6 +1042,115 @@ bool runMutationOn(ShapeRun& run, Connection& counts, KeptRun* kept, const Basel
             if (c.holds()) {
                 c.kind = QStringLiteral("said nowhere");
                 c.error = QStringLiteral("%1 (%2) is sent without an error row naming it").arg(m.shape, money(*mustBeSaid));
+            }
+        }
+    }
+    // The run accounts for the movements its files read, as the user's run
+    // does once they are written: what it says (an error row naming a
+    // movement no file sent nor refused, or one sent twice) is a row some
+    // file left out or sent again, and fails the case; a family it could
+    // not account for (some of its files not run) is said, never passed.
+    {
+        QSet<QString> ran;
+        for (const Checked& k : checked)
+            ran.insert(k.c.writer);
+        for (const QString& w : unchecked) {
+            runUnchecked(run, w);
+            ran.insert(w);
+        }
+        const bool familyRan = std::any_of(ran.begin(), ran.end(), [](const QString& w) { return RunLedger::familyOf(w); });
+        if (familyRan) {
+            const clock::Phase settling("check: the run's account");
+            const RunAccount account = settleRunAccount(run, ran);
+            for (const RunLedger::Family& family : RunLedger::families())
+                if (std::any_of(family.writers.begin(), family.writers.end(),
+                                [&ran](const QString& w) { return ran.contains(w); })
+                    && !account.notAccounted.contains(QString::fromUtf8(family.name)))
+                    ++o.accounted;
+            // The family's first file the check holds (the one the row
+            // names first where it names one), else none.
+            const auto fileOfFamily = [&checked](const RunLedger::Family& family, const QString& text) -> FileCheck* {
+                FileCheck* first = nullptr;
+                for (Checked& k : checked) {
+                    if (!family.writers.contains(k.c.writer))
+                        continue;
+                    if (!first)
+                        first = &k.c;
+                    if (!k.c.fileName.isEmpty() && text.contains(k.c.fileName))
+                        return &k.c;
+                }
+                return first;
+            };
+            for (const QString& name : account.notAccounted) {
+                for (const RunLedger::Family& family : RunLedger::families()) {
+                    if (QString::fromUtf8(family.name) != name)
+                        continue;
+                    FileCheck* c = fileOfFamily(family, QString());
+                    if (c && c->holds()) {
+                        c->kind = QStringLiteral("a family not accounted");
+                        c->error = QStringLiteral("the run could not account for the movements of %1: not all its files ran")
+                                       .arg(name);
+                    }
+                }
+            }
+            std::map<FileCheck*, QStringList> said;
+            for (const RunAccount::Row& r : account.rows) {
+                static const QRegularExpression table(QStringLiteral("\\((\\w+) "));
+                const QString t = table.match(r.erro).captured(1);
+                for (const RunLedger::Family& family : RunLedger::families())
+                    if (QLatin1String(family.table) == t)
+                        if (FileCheck* c = fileOfFamily(family, r.solucao))
+                            said[c] << QStringLiteral("%1: %2 (%3)").arg(r.id, r.erro.section(u';', 0, 0), money(r.cents));
+            }
+            // Said beside a failure already found (its listing compares what
+            // the file came to, not this text).
+            for (auto& [c, rows] : said) {
+                const QString text = QStringLiteral("the run's account of its movements names what the files left out "
+                                                    "or sent twice: %1")
+                                         .arg(rows.join(QStringLiteral("; ")));
+                if (!c->holds()) {
+                    c->error += QStringLiteral("; ") + text;
+                    continue;
+                }
+                c->kind = QStringLiteral("the run's account names a movement");
+                c->error = text;
+            }
+        }
+    }
+    // A refusal the prepared demo's run does not make must concern a
+    // movement the shape changed or added, or one under a register row it
+    // changed: any refusal naming its amount satisfies the sums, so a
+    // file that refuses more than the shape reached would pass by them.
+    if (baseline && !m.shape.isEmpty()) {
+        std::vector<std::pair<const MoneyFile*, NamedAmount>> fresh;
+        std::vector<std::size_t> of;
+        for (std::size_t i = 0; i < checked.size(); ++i) {
+            const FileBaseline& base = baseline->at(checked[i].file);
+            for (const NamedAmount& r : checked[i].c.refusals)
+                if (!base.refusals.contains(refusalKey(r))) {
+                    fresh.push_back({checked[i].file, r});
+                    of.push_back(i);
+                }
+        }
+        if (!fresh.empty()) {
+            const clock::Phase tracing("check: refusals against the shape");
+            std::map<std::size_t, QStringList> beyond;
+            const UnshapedRefusals traced = refusalsOfUnshapedMovements(run, kept ? &counts : nullptr, changed, fresh);
+            o.newRefusals = static_cast<int>(fresh.size());
+            o.judged = traced.judged;
+            for (const std::size_t j : traced.unshaped)
+                beyond[of[j]] << QStringLiteral("%1 (%2)").arg(fresh[j].second.id.left(160).trimmed(),
+                                                              money(fresh[j].second.cents));
+            for (const auto& [i, rows] : beyond) {
+                FileCheck& c = checked[i].c;
+                const QString text = QStringLiteral("refuses movements the shape did not change nor add: %1")
+                                         .arg(rows.join(QStringLiteral("; ")));
+                if (!c.holds()) {
+                    c.error += QStringLiteral("; ") + text;
+                    continue;
+                }
+                c.kind = QStringLiteral("a refusal of what the shape did not reach");
+                c.error = text;
             }
         }
     }
@@ -2787,6 +2971,7 @@ TEST_P(ShapeCases, Hold)
         g_fewCasesAYear = mine.size() < 3 * years.size();
     }
     int tried = 0, holding = 0, vacuous = 0, unread = 0, impossible = 0, failing = 0, listed = 0;
+    int accounted = 0, newRefusals = 0, judged = 0;
     std::map<QString, int> touched; // cases that reached each writer's file
     QElapsedTimer clock;
     clock.start();
@@ -2812,6 +2997,9 @@ TEST_P(ShapeCases, Hold)
         unread += o.unread;
         failing += static_cast<int>(o.broken.size() + o.listedButHolding.size());
         listed += static_cast<int>(o.listed.size());
+        accounted += o.accounted;
+        newRefusals += o.newRefusals;
+        judged += o.judged;
         for (const QString& w : o.touched)
             ++touched[w];
         report(m, o, replay);
@@ -2827,6 +3015,12 @@ TEST_P(ShapeCases, Hold)
                                        .arg(o.broken.size() + o.listedButHolding.size())
                                        .arg(o.listed.size())
                                        .arg(o.unread)
+                                       .append(o.newRefusals == 0 ? QString()
+                                                                  : QStringLiteral(", %1 refusals beyond the prepared "
+                                                                                   "demo's (%2 held to what the shape "
+                                                                                   "reached)")
+                                                                        .arg(o.newRefusals)
+                                                                        .arg(o.judged))
                                        .toUtf8()
                                        .constData(),
                     static_cast<double>(clock.elapsed() - started) / 1000.0);
@@ -2841,6 +3035,9 @@ TEST_P(ShapeCases, Hold)
                 tried, size, impossible, holding, vacuous, unread, failing, listed, static_cast<double>(clock.elapsed()) / 1000.0);
     std::printf("cases tried again on a fresh copy of the prepared demo: %d; kept runs given up: %d\n", g_freshAgain,
                 g_givenUp);
+    std::printf("families of files the run's account settled: %d; refusals beyond the prepared demo's: %d, %d of "
+                "them held to the movements the shape reached\n",
+                accounted, newRefusals, judged);
     {
         QStringList reached;
         for (const auto& [w, n] : touched)
