@@ -672,14 +672,16 @@ ORDER BY EMPRESA, DTEMP, UNIDADE, NEMPG, NUMSUB, DTLAN, {ITEM}PRODU, ORDPGSEQ
 // commitment: the court could not tell whose each is. Each comes with
 // the other commitment's key (EMPENHO_REPETIDO), and the writer refuses
 // both with their amounts, as a key written twice is refused in the years
-// whose record names the liquidation.
+// whose record names the liquidation. Numbers are compared as the record
+// writes them: without blanks, full stops, hyphens and slashes, and without
+// zeros on the left ('09721', ' 9721' and '9721' are one number).
 const char* const kRepeatedCommitment = R"SQL(,
-       IIF(MIN(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, {NUMERO_DO_EMPENHO:A,B})
-           = MAX(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, {NUMERO_DO_EMPENHO:A,B}),
+       IIF(MIN(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, TRIM(LEADING '0' FROM REPLACE(REPLACE(REPLACE(REPLACE(TRIM({NUMERO_DO_EMPENHO:A,B}), '.', ''), ' ', ''), '-', ''), '/', '')))
+           = MAX(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, TRIM(LEADING '0' FROM REPLACE(REPLACE(REPLACE(REPLACE(TRIM({NUMERO_DO_EMPENHO:A,B}), '.', ''), ' ', ''), '-', ''), '/', ''))),
            NULL,
-           IIF(A.PKEMP = MIN(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, {NUMERO_DO_EMPENHO:A,B}),
-               MAX(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, {NUMERO_DO_EMPENHO:A,B}),
-               MIN(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, {NUMERO_DO_EMPENHO:A,B})))
+           IIF(A.PKEMP = MIN(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, TRIM(LEADING '0' FROM REPLACE(REPLACE(REPLACE(REPLACE(TRIM({NUMERO_DO_EMPENHO:A,B}), '.', ''), ' ', ''), '-', ''), '/', ''))),
+               MAX(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, TRIM(LEADING '0' FROM REPLACE(REPLACE(REPLACE(REPLACE(TRIM({NUMERO_DO_EMPENHO:A,B}), '.', ''), ' ', ''), '-', ''), '/', ''))),
+               MIN(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, TRIM(LEADING '0' FROM REPLACE(REPLACE(REPLACE(REPLACE(TRIM({NUMERO_DO_EMPENHO:A,B}), '.', ''), ' ', ''), '-', ''), '/', '')))))
        AS EMPENHO_REPETIDO)SQL";
 const char* const kCourtUnitJoin = "LEFT JOIN {REGISTRO:TABEMPRESA} U ON U.EMPRESA = C.EMPRESA\n";
 
