@@ -606,6 +606,27 @@ private:
     Period m_period;
 };
 
+// Where `word` first stands in a statement outside every parenthesis and
+// quoted text (the statement's own FROM or WHERE, not a sub-select's); -1
+// where it does not.
+qsizetype outermost(const QString& sql, QLatin1String word)
+{
+    int depth = 0;
+    bool quoted = false;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar ch = sql.at(i);
+        if (ch == u'\'')
+            quoted = !quoted;
+        else if (!quoted && ch == u'(')
+            ++depth;
+        else if (!quoted && ch == u')')
+            --depth;
+        else if (!quoted && depth == 0 && QStringView(sql).mid(i).startsWith(word))
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 void setRunMode(ShapeRun& run, RunMode mode)
@@ -1143,22 +1164,7 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
                                : s.captured(1);
     const QString head = QStringLiteral("SELECT SUM(%1)").arg(amount);
     // The statement's own WHERE, not one of a table read through its copy.
-    qsizetype where = -1;
-    {
-        int depth = 0;
-        bool quoted = false;
-        for (qsizetype i = 0; i < sql.size() && where < 0; ++i) {
-            const QChar ch = sql.at(i);
-            if (ch == u'\'')
-                quoted = !quoted;
-            else if (!quoted && ch == u'(')
-                ++depth;
-            else if (!quoted && ch == u')')
-                --depth;
-            else if (!quoted && depth == 0 && QStringView(sql).mid(i).startsWith(QLatin1String(" WHERE ")))
-                where = i;
-        }
-    }
+    const qsizetype where = outermost(sql, QLatin1String(" WHERE "));
     if (!sql.startsWith(head) || where < 0)
         return {};
     sql = QStringLiteral("SELECT %1, %2, %3").arg(key.join(QStringLiteral(" || '|' || ")), amount, numbers.join(QStringLiteral(", ")))
@@ -2366,26 +2372,15 @@ QString movementTableOf(ShapeRun& run, const MoneyFile& file)
     const QString sql = forEntities(QString::fromLatin1(file.source));
     if (!sql.startsWith(QLatin1String("SELECT SUM(")))
         return QString();
-    int depth = 0;
-    bool quoted = false;
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar ch = sql.at(i);
-        if (ch == u'\'')
-            quoted = !quoted;
-        else if (!quoted && ch == u'(')
-            ++depth;
-        else if (!quoted && ch == u')')
-            --depth;
-        else if (!quoted && depth == 0 && QStringView(sql).mid(i).startsWith(QLatin1String(" FROM "))) {
-            static const QRegularExpression table(QStringLiteral("^ FROM (\\w+) (\\w+) "));
-            const QRegularExpressionMatch m = table.match(sql.mid(i));
-            return m.hasMatch() && !primaryKeyOf(run.host(), m.captured(1)).isEmpty()
-                           && sourceTables(run.host()).contains(m.captured(1))
-                       ? m.captured(1)
-                       : QString();
-        }
-    }
-    return QString();
+    const qsizetype from = outermost(sql, QLatin1String(" FROM "));
+    if (from < 0)
+        return QString();
+    static const QRegularExpression table(QStringLiteral("^ FROM (\\w+) (\\w+) "));
+    const QRegularExpressionMatch m = table.match(sql.mid(from));
+    return m.hasMatch() && !primaryKeyOf(run.host(), m.captured(1)).isEmpty()
+                   && sourceTables(run.host()).contains(m.captured(1))
+               ? m.captured(1)
+               : QString();
 }
 
 // The registers whose movements are found by the key's column name (an
