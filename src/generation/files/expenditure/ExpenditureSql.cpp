@@ -675,14 +675,25 @@ ORDER BY EMPRESA, DTEMP, UNIDADE, NEMPG, NUMSUB, DTLAN, {ITEM}PRODU, ORDPGSEQ
 // whose record names the liquidation. Numbers are compared as the record
 // writes them: without blanks, full stops, hyphens and slashes, and without
 // zeros on the left ('09721', ' 9721' and '9721' are one number).
-const char* const kRepeatedCommitment = R"SQL(,
-       IIF(MIN(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, TRIM(LEADING '0' FROM REPLACE(REPLACE(REPLACE(REPLACE(TRIM({NUMERO_DO_EMPENHO:A,B}), '.', ''), ' ', ''), '-', ''), '/', '')))
-           = MAX(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, TRIM(LEADING '0' FROM REPLACE(REPLACE(REPLACE(REPLACE(TRIM({NUMERO_DO_EMPENHO:A,B}), '.', ''), ' ', ''), '-', ''), '/', ''))),
+const char* const kRepeatedCommitmentShape = R"SQL(,
+       IIF(MIN(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, {NUMERO})
+           = MAX(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, {NUMERO}),
            NULL,
-           IIF(A.PKEMP = MIN(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, TRIM(LEADING '0' FROM REPLACE(REPLACE(REPLACE(REPLACE(TRIM({NUMERO_DO_EMPENHO:A,B}), '.', ''), ' ', ''), '-', ''), '/', ''))),
-               MAX(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, TRIM(LEADING '0' FROM REPLACE(REPLACE(REPLACE(REPLACE(TRIM({NUMERO_DO_EMPENHO:A,B}), '.', ''), ' ', ''), '-', ''), '/', ''))),
-               MIN(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, TRIM(LEADING '0' FROM REPLACE(REPLACE(REPLACE(REPLACE(TRIM({NUMERO_DO_EMPENHO:A,B}), '.', ''), ' ', ''), '-', ''), '/', '')))))
+           IIF(A.PKEMP = MIN(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, {NUMERO}),
+               MAX(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, {NUMERO}),
+               MIN(A.PKEMP) OVER (PARTITION BY U.CODAUDESP, EXTRACT(YEAR FROM B.DATAE), C.CODLO, {NUMERO})))
        AS EMPENHO_REPETIDO)SQL";
+const char* const kNumberAsWritten =
+    "TRIM(LEADING '0' FROM REPLACE(REPLACE(REPLACE(REPLACE(TRIM({NUMERO_DO_EMPENHO:A,B}), '.', ''), ' ', ''), '-', ''), '/', ''))";
+
+const char* repeatedCommitmentPiece()
+{
+    static const std::string sql =
+        QString::fromLatin1(kRepeatedCommitmentShape)
+            .replace(QStringLiteral("{NUMERO}"), QLatin1String(kNumberAsWritten))
+            .toStdString();
+    return sql.c_str();
+}
 const char* const kCourtUnitJoin = "LEFT JOIN {REGISTRO:TABEMPRESA} U ON U.EMPRESA = C.EMPRESA\n";
 
 // A group of years' payment reversals: the liquidation reversed (NUMSUB),
@@ -700,7 +711,7 @@ std::string paymentReversalsQuery(const char* liquidation, const char* liquidati
         .fill({{"LIQUIDACAO", liquidation}, {"LIQUIDACAO_GRUPO", liquidationGroup}, {"ITEM", item},
                {"SEM_DOTACAO_ANTES", missingFirst}, {"SEM_VINCULO", linkMissing}, {"SEM_DOTACAO_DEPOIS", missingAfter},
                {"SEM_LIQUIDACAO", liquidationMissing}, {"JUNCAO_VINCULO", linkJoin},
-               {"EMPENHO_REPETIDO", repeatedCommitment ? kRepeatedCommitment : ""},
+               {"EMPENHO_REPETIDO", repeatedCommitment ? repeatedCommitmentPiece() : ""},
                {"JUNCAO_UNIDADE_GESTORA", repeatedCommitment ? kCourtUnitJoin : ""},
                {"GRUPO_UNIDADE_GESTORA", repeatedCommitment ? ", U.CODAUDESP" : ""}})
         .sql.toStdString();
