@@ -208,6 +208,7 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
         ledgerFile = dm.ledger().openFile(writerId, file, dm.vars().wItemStatus);
     }
     std::vector<DbValue> ledgerKey(static_cast<size_t>(hostRows.key.size()));
+    const QString ledgerTable = family ? QString::fromLatin1(family->table) : QString();
     writer.m_output = &file;
     struct Detach {
         CourtFileWriter& w;
@@ -283,13 +284,12 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
         if (ledgerFile >= 0 && (named || written)) {
             const RunLedger::Fate fate =
                 named || (written && !kept) ? RunLedger::Fate::Refused : RunLedger::Fate::Sent;
-            const QString table = QString::fromLatin1(family->table);
             if (hostRows.keyList.isEmpty()) {
                 for (qsizetype k = 0; k < hostRows.key.size(); ++k)
                     ledgerKey[static_cast<size_t>(k)] = row.value(hostRows.key[k]);
-                dm.ledger().note(ledgerFile, RunLedger::digest(table, ledgerKey), fate);
+                dm.ledger().note(ledgerFile, RunLedger::digest(ledgerTable, ledgerKey), fate);
             } else {
-                RunLedger::noteEach(dm.ledger(), ledgerFile, table, family->keyColumns.size(),
+                RunLedger::noteEach(dm.ledger(), ledgerFile, ledgerTable, family->keyColumns.size(),
                                     row.value(hostRows.keyList), fate);
             }
         }
