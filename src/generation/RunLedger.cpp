@@ -34,17 +34,19 @@ WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE) AND A.VADEM <> 0
 // The liquidations of the carried-over appropriations (extra-budget, or of
 // the 3211 accounts) by layout year: up to 2021 the court's carried-over
 // files take only the budget commitments of earlier exercises; 2022 to
-// 2024 take the liquidations of the appropriations numbered 8000 to 8999
-// (and, to refuse them, those of an appropriation without its ledger
-// account, whatever its number);
+// 2024 take the liquidations and their reversals of the appropriations
+// numbered up to 8999 (8000 to 8999 sent, those below refused, and, to
+// refuse them, those of an appropriation without its ledger account,
+// whatever its number): from 9000 on, neither is a movement of these
+// layouts' files;
 // from 2025 the liquidations of a processed appropriation (RPROC 'S') are
-// no movement of the period. Their reversals are, in every year from 2022.
+// no movement of the period. Their reversals are, in every year from 2025.
 QString carriedLiquidations(int year)
 {
     if (year <= 2021)
         return QStringLiteral(" OR ({DOTACAO_ORDINARIA:B} AND {DOTACAO_RESTOS:D,B})");
     if (year <= 2024)
-        return QStringLiteral(" OR ({DOTACAO_RESTOS:D,B} AND (A.VADEM < 0 OR D.FICHA BETWEEN 8000 AND 8999 OR {CONTA_CONTABIL_NAO_INFORMADA:B}))");
+        return QStringLiteral(" OR ({DOTACAO_RESTOS:D,B} AND (D.FICHA <= 8999 OR {CONTA_CONTABIL_NAO_INFORMADA:B}))");
     return QStringLiteral(" OR ({DOTACAO_RESTOS:D,B} AND (A.VADEM < 0 OR {MARCA:B.RPROC} IS DISTINCT FROM 'S'))");
 }
 

@@ -85,6 +85,9 @@ class RowOutcome;
 // exercise either), DOTACAO_SEM_PROCESSAMENTO
 // (a carried-over appropriation that does not say whether its commitments
 // are processed, RPROC, which tells the liquidations sent from 2025),
+// DOTACAO_FORA_DA_FAIXA (a carried-over appropriation numbered below the
+// 8000 to 8999 the 2022 to 2024 layouts send the carried-over
+// liquidations of),
 // EMPENHO_SEM_NUMERO (a commitment
 // without its number, the court's key of its movements),
 // EMPENHO_SEM_DATA (a commitment carried over without its date, of which

@@ -419,6 +419,36 @@ TEST(RunLedger, ARowSentTwiceWithinItsFamilyIsNamed)
     EXPECT_EQ(run.stateOf(*dm, QStringLiteral("LiquidacaoRestos.txt")), TStatusArquivo::stDadosIncorretos);
 }
 
+// The carried-over appropriations are those numbered up to 8999 in the
+// 2022 to 2024 layouts: a liquidation of the demo's 9640 (extra-budget,
+// 3211...) and its reversal are sent by no file of those years, and the
+// run's account lists neither; the 2025 layout on reads that appropriation
+// and sends the reversal. A reversal of 40,00 of 104's liquidation on
+// 15/03: the account and the files agree on it in every year (up to 2024
+// the account read the reversals of any number and named it as lost).
+class LedgerCarriedOverRange : public ::testing::TestWithParam<int> {};
+
+TEST_P(LedgerCarriedOverRange, AReversalOutsideTheRangeIsTheFilesOwnClassification)
+{
+    const int year = GetParam();
+    LedgerRun run(year);
+    run.fx().host().execute(
+        QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, PRODU)"
+                       " VALUES (6004, 2, 1, CAST(:D AS DATE), -40.00, 'ESTORNO DA REFORMA')"),
+        {{QStringLiteral("D"), DbValue(QDate(year, 3, 15))}});
+    // The day: the demo's rows the court rejects are of later days.
+    const auto dm = run.run(gentest::day({}, QDate(year, 3, 15)), kLiquidationFamily);
+    const QStringList rows = ledgerRows(*dm);
+    EXPECT_TRUE(rows.isEmpty()) << rows.join(u'\n').toStdString();
+    ASSERT_EQ(run.stateOf(*dm, QStringLiteral("EstornoLiquidacaoRestos.txt")), TStatusArquivo::stGeradoComSucesso);
+    QFile file(dm->vars().wCaminhoPrefixo + QStringLiteral("EstornoLiquidacaoRestos.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const bool sent = file.readAll().contains("ESTORNO DA REFORMA");
+    EXPECT_EQ(sent, year >= 2025);
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutYears, LedgerCarriedOverRange, ::testing::Range(2022, kLastLayoutYear + 1));
+
 // A revenue entry that a file of its family leaves out without a word is
 // named with its key and amount, and the family's files end "Dados
 // incorretos": a retention (a record adds its entries: one of a single

@@ -86,36 +86,11 @@ struct StillFailing {
 };
 
 const std::vector<StillFailing> kStillFailing = {
-    // Found by the shapes of two commitments alike, appropriations outside
-    // the ranges a text assumes and positive reversal shares (the whole
-    // table's cases of those shapes, 18/12/2026), each a fault of the
-    // program another change mends.
-    {"extra-budget appropriation numbered below 8000", "8501", 2024, RunMode::March, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.300,00 written, R$ 0,00 named, movements R$ 2.300,00",
-     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
-    {"extra-budget appropriation numbered below 8000", "8501", 2024, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 150,00",
-     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
-    {"extra-budget appropriation numbered below 8000", "8501", 2023, RunMode::March, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.300,00 written, R$ 0,00 named, movements R$ 2.300,00",
-     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
-    {"extra-budget appropriation numbered below 8000", "8501", 2023, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 150,00",
-     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
-    {"extra-budget appropriation numbered below 8000", "8601", 2024, RunMode::Day, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.000,00 written, R$ 0,00 named, movements R$ 2.300,00",
-     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
-    {"extra-budget appropriation numbered below 8000", "8601", 2024, RunMode::Day, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 50,00 written, R$ 0,00 named, movements R$ 150,00",
-     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
-    {"extra-budget appropriation numbered below 8000", "8501", 2022, RunMode::March, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 2.000,00 written, R$ 0,00 named, movements R$ 3.000,00",
-     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
-    {"extra-budget appropriation numbered below 8000", "8501", 2022, RunMode::March, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 150,00 written, R$ 0,00 named, movements R$ 200,00",
-     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
+    // Found by the shape of positive reversal shares (the whole table's
+    // cases of that shape, 18/12/2026), a fault of the program another
+    // change mends.
     {"reversal share stored with a positive amount", "812", 2022, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 84.004,50 written, R$ 150,00 named, movements R$ 83.854,50",
      "the program: a payment reversal share stored with a positive amount; the register of the commitments carried over in December writes 150,00 more than the amounts still to pay of its commitments and refuses 150,00 besides, its refusal tracing to no movement; not yet traced to its statement (one reading of a reversal share in every file, the payments' work)"},
-    {"extra-budget appropriation numbered below 8000", "8601", 2023, RunMode::Day, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.000,00 written, R$ 0,00 named, movements R$ 2.300,00",
-     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
-    {"extra-budget appropriation numbered below 8000", "8601", 2023, RunMode::Day, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 50,00 written, R$ 0,00 named, movements R$ 150,00",
-     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
-    {"extra-budget appropriation numbered below 8000", "8601", 2022, RunMode::Day, "GerarLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 1.700,00 written, R$ 0,00 named, movements R$ 3.000,00",
-     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
-    {"extra-budget appropriation numbered below 8000", "8601", 2022, RunMode::Day, "GerarEstornoLiquidacaoRestos", "\"Gerado com Sucesso\": R$ 100,00 written, R$ 0,00 named, movements R$ 200,00",
-     "the program: an appropriation marked extra-budget outside the 8000 to 8999 its texts assume for the commitments carried over; the carried-over liquidations and their reversals leave its commitments' liquidations out without a word (a range condition where the classification should decide, or refuse naming the amount)"},
     {"reversal share stored with a positive amount", "812", 2022, RunMode::Day, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 84.004,50 written, R$ 150,00 named, movements R$ 83.854,50",
      "the program: a payment reversal share stored with a positive amount; the register of the commitments carried over in December writes 150,00 more than the amounts still to pay of its commitments and refuses 150,00 besides, its refusal tracing to no movement; not yet traced to its statement (one reading of a reversal share in every file, the payments' work)"},
     // Found by this round's new shapes (CI's sample), each a lead or a fault
@@ -530,22 +505,6 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESDIS row", "#10", 2022, RunMode::March, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "the check: as the listed missing DESDIS row #12 and missing DESDIS 8501 cases (an appropriation gone: the files cannot tell its kind and refuse its movements with their amounts, which the check cannot trace to a movement of the file it places them in)"},
     {"missing DESPES row", "#8", 2022, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "the check: as missing DESPES row #11 2026 March (a commitment gone: its movements are refused with their amounts, named once in the run, by the file that meets them first; the check places a movement by its commitment and cannot credit the name to the file it places it in)"},
     {"NULL DESPES.FICHA", "#8", 2022, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "the check: as NULL DESPES.FICHA #11 2022 Day (a commitment that names no appropriation cannot be told carried over or extra-budget; its movements are refused with their amounts in the files that cannot place them)"},
-    // The run's account (the files of the liquidations all run) names the
-    // reversal the carried-over reversals' file left out, and the file it
-    // names first holds its own sum: the same fault of the program as the
-    // carried-over reversals' entries of these shapes above.
-    {"extra-budget appropriation numbered below 8000", "8501", 2022, RunMode::March, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 13.700,00 written, R$ 0,00 named, movements R$ 13.700,00; the run's account names a movement",
-     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
-    {"extra-budget appropriation numbered below 8000", "8501", 2023, RunMode::March, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 13.700,00 written, R$ 0,00 named, movements R$ 13.700,00; the run's account names a movement",
-     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
-    {"extra-budget appropriation numbered below 8000", "8501", 2024, RunMode::March, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 13.700,00 written, R$ 0,00 named, movements R$ 13.700,00; the run's account names a movement",
-     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
-    {"extra-budget appropriation numbered below 8000", "8601", 2022, RunMode::Day, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 12.400,00 written, R$ 0,00 named, movements R$ 12.400,00; the run's account names a movement",
-     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
-    {"extra-budget appropriation numbered below 8000", "8601", 2023, RunMode::Day, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 12.400,00 written, R$ 0,00 named, movements R$ 12.400,00; the run's account names a movement",
-     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
-    {"extra-budget appropriation numbered below 8000", "8601", 2024, RunMode::Day, "GerarLiquidacao", "\"Gerado com Sucesso\": R$ 12.400,00 written, R$ 0,00 named, movements R$ 12.400,00; the run's account names a movement",
-     "the program: the carried-over liquidation reversals' file of 2022 to 2024 reads its appropriations by the range 8000 to 8999 and leaves out the reversal of a liquidation on an extra-budget appropriation numbered below 8000 without a word; the run's account names it (MOVIMENTO LIDO E NÃO ENVIADO EM NENHUM ARQUIVO NEM RECUSADO, DESSUB, with its amount) and refuses the family's files, the first of which the check names"},
     // A register's refusal the check cannot place: commitment 103 without
     // its appropriation is refused naming R$ 725,00, while the records the
     // register wrote already come to the whole total the check reads for
@@ -2560,6 +2519,23 @@ const std::vector<FixedCase> kFixedCases = {
     {"commitment stored again for another entity of its court unit", "9501", 2026,
      {"GerarEmpenhos", "GerarLiquidacao", "GerarPagamentos"}, RunMode::Consolidated},
     {"commitment at the period's last second", "8001", 2026, {"GerarEmpenhos"}},
+    // A carried-over appropriation numbered below 8000 (2022 to 2024, whose
+    // carried-over liquidations read 8000 to 8999): its liquidations and
+    // their reversals are refused with their amounts, and the run's account
+    // finds each with its fate (both files left them out without a word,
+    // the account named the reversal alone).
+    {"extra-budget appropriation numbered below 8000", "8501", 2022,
+     {"GerarLiquidacao", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos"}},
+    {"extra-budget appropriation numbered below 8000", "8501", 2023,
+     {"GerarLiquidacao", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos"}},
+    {"extra-budget appropriation numbered below 8000", "8501", 2024,
+     {"GerarLiquidacao", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos"}},
+    {"extra-budget appropriation numbered below 8000", "8601", 2022,
+     {"GerarLiquidacao", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos"}, RunMode::Day},
+    {"extra-budget appropriation numbered below 8000", "8601", 2023,
+     {"GerarLiquidacao", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos"}, RunMode::Day},
+    {"extra-budget appropriation numbered below 8000", "8601", 2024,
+     {"GerarLiquidacao", "GerarLiquidacaoRestos", "GerarEstornoLiquidacaoRestos"}, RunMode::Day},
 };
 
 // The fixed cases of a layout year and the cases kStillFailing lists for

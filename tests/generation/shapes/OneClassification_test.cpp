@@ -21,6 +21,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 
 using namespace shapes;
@@ -116,6 +117,7 @@ QStringList linhaImpressaDoEmpenho(const QStringList& linhas, const QString& num
 
 class ExtraBudgetBelow8000 : public ::testing::TestWithParam<int> {};
 class CarriedOverWithoutLedgerAccount : public ::testing::TestWithParam<int> {};
+class CarriedOverBelowTheRange : public ::testing::TestWithParam<int> {};
 
 } // namespace
 
@@ -174,6 +176,48 @@ TEST_P(CarriedOverWithoutLedgerAccount, TheLiquidationIsRefusedWithItsAmount)
 }
 
 INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverWithoutLedgerAccount, ::testing::Range(2022, kLastLayoutYear + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
+
+// The demo's carried-over appropriation 8501 (extra-budget, 3211..., with
+// its marks) renumbered 7501: the 2022 to 2024 layouts send the
+// carried-over liquidations and their reversals of the appropriations
+// numbered 8000 to 8999 alone, and no other file takes those of one below
+// them. The liquidations of 501 (800,00) and 502 (200,00) and the reversal
+// of 501 (50,00) on 15/03 are refused naming their amounts and the
+// appropriation's number; they were left out, "Gerado com Sucesso". The
+// liquidations of 8601 are sent as before.
+TEST_P(CarriedOverBelowTheRange, ItsLiquidationsAndReversalsAreRefusedWithTheirAmounts)
+{
+    const int year = GetParam();
+    ShapeRun run(year);
+    run.exec(QStringLiteral("UPDATE DESDIS SET FICHA = 7501 WHERE FICHA = 8501"));
+    run.exec(QStringLiteral("UPDATE DESPES SET FICHA = 7501 WHERE FICHA = 8501"));
+    const struct {
+        const char* writer;
+        const char* numero;
+        qint64 valor;
+    } recusas[] = {{"GerarLiquidacaoRestos", "501", 80000},
+                   {"GerarLiquidacaoRestos", "502", 20000},
+                   {"GerarEstornoLiquidacaoRestos", "501", 5000}};
+    std::map<QString, Geracao> geradas;
+    for (const auto& r : recusas) {
+        const QString writer = QString::fromLatin1(r.writer);
+        SCOPED_TRACE(writer.toStdString() + " " + r.numero);
+        if (!geradas.count(writer))
+            geradas[writer] = gerarArquivo(run, writer);
+        const Geracao& a = geradas[writer];
+        EXPECT_EQ(a.estado.toStdString(), statusCaption(TStatusArquivo::stDadosIncorretos).toStdString());
+        const QStringList recusa = recusasDoEmpenho(a, QString::fromLatin1(r.numero), r.valor);
+        ASSERT_EQ(recusa.size(), 1) << errosEmTexto(a).toStdString();
+        EXPECT_TRUE(recusa.first().contains(QStringLiteral("DOTAÇÃO 7501"))) << recusa.first().toStdString();
+        EXPECT_TRUE(recusa.first().contains(QStringLiteral("ABAIXO DE 8000"))) << recusa.first().toStdString();
+        // Only the appropriation below the range is refused: 8601's
+        // liquidations and reversal are in the file.
+        EXPECT_FALSE(a.linhas.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyShapes, CarriedOverBelowTheRange, ::testing::Range(2022, 2025),
                          [](const ::testing::TestParamInfo<int>& info) { return "Year" + std::to_string(info.param); });
 
 namespace {

@@ -670,7 +670,7 @@ const char* const kLiquidacaoShape = R"SQL( SELECT DISTINCT X.EMPRESA, X.UNIDADE
 {SEM_FORNECEDOR} IIF(Y.CATEC IS NULL, COALESCE(X.CATEC_ANT, ''), NULL) AS SEM_NATUREZA, X.SEM_DOTACAO,
     X.DOTACAO_SEM_CONTA_CONTABIL, X.DOTACAO_TIPO_INVALIDO, X.DOTACAO_SEM_ENTIDADE,
     X.DOTACAO_SEM_PROCESSAMENTO, X.SEM_UNIDADE, X.EMPENHO_SEM_DATA, X.SEM_EMPENHO,
-    X.DOTACAO_DE_RESTOS_ORCAMENTARIA
+    X.DOTACAO_DE_RESTOS_ORCAMENTARIA, X.DOTACAO_FORA_DA_FAIXA
  FROM (SELECT B.EMPRESA, {UNIDADE_DO_EMPENHO:P,B} AS UNIDADE, EXTRACT (YEAR
  FROM P.DATAE) AS ANOEMP, P.NEMPG, P.FICHA, COALESCE(NULLIF(P.CATEC_ANT, ''), P.CATEC) AS CATEC_ANT, P.CODIF,
      {MOVIMENTO}A.TCMCE_TIPOFOLHA, A.VADEM, A.PKEMP,
@@ -681,7 +681,8 @@ const char* const kLiquidacaoShape = R"SQL( SELECT DISTINCT X.EMPRESA, X.UNIDADE
      {EMPENHO_SEM_UNIDADE:P,B} AS SEM_UNIDADE,
      {EMPENHO_SEM_DATA:P} AS EMPENHO_SEM_DATA,
      IIF(P.PKEMP IS NULL, CAST(A.PKEMP AS VARCHAR(20)), NULL) AS SEM_EMPENHO,
-     IIF({EMPENHO_DO_EXERCICIO_EM_RESTOS:P,B}, CAST(B.FICHA AS VARCHAR(20)), NULL) AS DOTACAO_DE_RESTOS_ORCAMENTARIA
+     IIF({EMPENHO_DO_EXERCICIO_EM_RESTOS:P,B}, CAST(B.FICHA AS VARCHAR(20)), NULL) AS DOTACAO_DE_RESTOS_ORCAMENTARIA,
+     {FORA_DA_FAIXA} AS DOTACAO_FORA_DA_FAIXA
 {VALORES} LEFT JOIN DESPES P ON P.PKEMP = A.PKEMP
  LEFT JOIN DESDIS B ON B.FICHA = P.FICHA
  WHERE ((({DOTACAO_EXTRA:B} OR {CONTA_DE_RESTOS:B}) AND {DOTACAO_RESTOS:P,B}{NAO_PROCESSADAS}{FAIXA_PROPRIA})
@@ -698,7 +699,7 @@ struct LiquidacaoPieces {
     QString amounts;             // each liquidation (reversal) summed
     bool supplier;               // the supplier looked up (not in 2026)
     bool notProcessed;           // the appropriations not processed (from 2025)
-    bool ownRange;               // the commitment's own number in 8000 to 8999 (up to 2024)
+    bool ownRange;               // the commitment's own number in 8000 to 8999 (up to 2024), below it refused
 };
 
 const char* const kLiquidacaoKeys = "X.NEMPG, X.FICHA, X.NUMSUB, X.DATAE, ";
@@ -732,12 +733,27 @@ QString estornosSomados(const char* annulled)
 const char* const kSupplierMissing =
     " IIF(C.CODIF IS NULL, COALESCE(CAST(X.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n";
 const char* const kSupplierJoin = " LEFT JOIN DESFOR C ON C.CODIF = X.CODIF\n";
-// The range names the carried-over appropriations by their number; it does
-// not stand before the check of what an appropriation lacks: an extra-budget
-// one without ledger account, whatever its number, is kept to be refused
-// with its amount (DOTACAO_SEM_CONTA_CONTABIL), as the payments of the same
-// year and the later years' files refuse it.
-const char* const kOwnRange = "\n AND (P.FICHA BETWEEN 8000\n AND 8999 OR {CONTA_CONTABIL_NAO_INFORMADA:B})";
+// The range names the carried-over appropriations by their number: from
+// 9000 on, an appropriation of the 3211 accounts is none of these layouts'
+// carried-over ones, and its liquidations and their reversals are no
+// movement of these files (the 2025 layout on sends them). One numbered
+// below 8000 is outside the range too, but no file takes its movements
+// instead: they are kept and refused with their amounts
+// (DOTACAO_FORA_DA_FAIXA, kBelowRange), never left out in silence. The
+// range does not stand before the check of what an appropriation lacks
+// either: an extra-budget one without ledger account, whatever its number,
+// is kept to be refused with its amount (DOTACAO_SEM_CONTA_CONTABIL), as
+// the payments of the same year and the later years' files refuse it.
+const char* const kOwnRange = "\n AND (P.FICHA <= 8999 OR {CONTA_CONTABIL_NAO_INFORMADA:B})";
+// A movement of a carried-over appropriation numbered below 8000: the
+// appropriation's number. A commitment of the exercise on a 3211
+// appropriation not marked extra-budget is refused for that
+// (DOTACAO_DE_RESTOS_ORCAMENTARIA), and one without ledger account for its
+// account, each once.
+const char* const kBelowRange =
+    "IIF(({DOTACAO_EXTRA:B} OR {CONTA_DE_RESTOS:B}) AND {DOTACAO_RESTOS:P,B} AND P.FICHA < 8000\n"
+    "     AND NOT {CONTA_CONTABIL_NAO_INFORMADA:B} AND NOT {EMPENHO_DO_EXERCICIO_EM_RESTOS:P,B},\n"
+    "     CAST(P.FICHA AS VARCHAR(20)), NULL)";
 // The carried-over appropriations not processed (RPROC 'N', 'n'); one that
 // does not say (RPROC NULL or blank), or says neither S nor N, holding a
 // commitment of an earlier exercise is kept and its liquidations refused
@@ -757,7 +773,8 @@ std::string liquidacaoQuery(const LiquidacaoPieces& p)
                    {"SEM_PROCESSAMENTO",
                     p.notProcessed ? "{DOTACAO_SEM_PROCESSAMENTO:B}" : "CAST(NULL AS VARCHAR(20))"},
                    {"NAO_PROCESSADAS", p.notProcessed ? kNotProcessed : ""},
-                   {"FAIXA_PROPRIA", p.ownRange ? kOwnRange : ""}})
+                   {"FAIXA_PROPRIA", p.ownRange ? kOwnRange : ""},
+                   {"FORA_DA_FAIXA", p.ownRange ? kBelowRange : "CAST(NULL AS VARCHAR(20))"}})
         .toStdString();
 }
 
