@@ -505,17 +505,19 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESDIS row", "#10", 2022, RunMode::March, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "the check: as the listed missing DESDIS row #12 and missing DESDIS 8501 cases (an appropriation gone: the files cannot tell its kind and refuse its movements with their amounts, which the check cannot trace to a movement of the file it places them in)"},
     {"missing DESPES row", "#8", 2022, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "the check: as missing DESPES row #11 2026 March (a commitment gone: its movements are refused with their amounts, named once in the run, by the file that meets them first; the check places a movement by its commitment and cannot credit the name to the file it places it in)"},
     {"NULL DESPES.FICHA", "#8", 2022, RunMode::Consolidated, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "the check: as NULL DESPES.FICHA #11 2022 Day (a commitment that names no appropriation cannot be told carried over or extra-budget; its movements are refused with their amounts in the files that cannot place them)"},
-    // A register's refusal the check cannot place: commitment 103 without
-    // its appropriation is refused naming R$ 725,00, while the records the
-    // register wrote already come to the whole total the check reads for
-    // the period. Either the register names money it would not have sent
-    // (an overstated refusal of a commitment without appropriation) or the
-    // check's total of the register misses the commitment; not settled.
+    // A register's refusal the check cannot place, as the other years' #18
+    // and #19 2025 Consolidated: the refusal names what the commitment has
+    // still to pay, no more (replayed: the December run logs 103 "A DOTAÇÃO
+    // (FICHA) NÃO FOI INFORMADA", 725,00 = 800,00 committed less 75,00 paid
+    // on 02/03, as the host's procedure gives it).
     {"NULL DESPES.FICHA", "#18", 2026, RunMode::March, "GerarRestosInscritos in December", "\"Dados incorretos\": R$ 2.034,50 written, R$ 725,00 named, movements R$ 2.034,50",
-     "the program or the check, not settled: the December register refuses commitment 103 (its appropriation not given) naming R$ 725,00 beyond records that already come to the period's whole total; an overstated refusal unless the check's total misses the commitment"},
-    // As the Day case of the appropriation gone, in March, now that a case
-    // runs the family of the liquidations whole.
-    {"missing DESDIS", "8501", 2025, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00", "the check: as the listed missing DESDIS row #12 and missing DESDIS 8501 cases (an appropriation gone: the files cannot tell its kind and refuse its movements with their amounts, which the check cannot trace to a movement of the file it places them in)"},
+     "the check: as the listed NULL DESPES.FICHA #19 2025 Consolidated (commitment 103, on the extra-budget carried-over 8601 before the shape, has 725,00 still to pay at 31/12; without its appropriation the register cannot tell a budget commitment, which it inscribes, from a carried-over one, which it does not, and refuses it naming that amount; the check places it by 8601 in no file of the year, the extra-budget commitments carried over having no register from 2022)"},
+    // The same deletion as the listed missing DESDIS row #12 2025 March (the
+    // row #12 is 8501), in March now that a case runs the family of the
+    // liquidations whole; replayed: the liquidations refuse 501/1 (800,00)
+    // and 502/1 (200,00) of 15/03 for the appropriation gone.
+    {"missing DESDIS", "8501", 2025, RunMode::March, "GerarLiquidacaoRestos", "\"Dados incorretos\": R$ 1.800,00 written, R$ 1.000,00 named, movements R$ 1.800,00",
+     "the check: 8501 is processed (RPROC 'S'), so with it no file of 2025 sends the liquidations of 501/1 (800,00) and 502/1 (200,00), nor refuses them; without it the carried-over liquidations cannot tell a processed appropriation from one not processed and refuse both naming 1.000,00, their own amounts, which the check, placing them by the appropriation it kept, traces to no file's movement"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
