@@ -124,9 +124,9 @@ protected:
     // tables agree, and one month starts where the one before ended.
     static QString juncaoLeituraAnterior();
     // The key of "no plate" in the joins by plate: an empty text of the
-    // databases' character set. A literal of the connection's (UTF-8) set
-    // would make the engine join by a search for each plate instead of by
-    // hashing (minutes for a capital's month).
+    // databases' character set, said so whatever the connection's. A
+    // literal of another set (UTF-8) makes the engine join by a search for
+    // each plate instead of by hashing (minutes for a capital's month).
     static constexpr const char* kPlacaNenhuma = "_WIN1252 ''";
 
     Connection& m_host;

@@ -398,6 +398,58 @@ TEST(PayrollGroupingRegister, RefusesARepeatedCode)
     EXPECT_FALSE(host().inTransaction());
 }
 
+// A description typed with a character the database's code page lacks is
+// refused by a real message box that names it; nothing is stored and the
+// screen stays in its editing state. Typed again without it, the accented
+// text is stored and read back exactly, the code page's own specials
+// included.
+TEST(PayrollGroupingRegister, ACharacterTheDatabaseCannotHoldIsNamedInARealMessageBox)
+{
+    seedEntidades();
+    host().execute(QStringLiteral("DELETE FROM ZUDAZ_TIPOFOLHA"));
+    RealMessageBoxes boxes;
+    TFrmTipoFolha w(host(), 4);
+    w.abrir();
+    ASSERT_TRUE(activate(&w));
+    w.BitInserir->click();
+    escreve(w.DBEdit1, QStringLiteral("0000000044"));
+    escreve(w.DBEdit2, QStringLiteral("72"));
+    w.DBEdit3->setFocus();
+    typeHere(QStringLiteral("Efetivos ✓"));
+    ASSERT_EQ(w.DBEdit3->text(), QStringLiteral("Efetivos ✓"));
+    fromTheEventLoop([&] { w.btnOK->click(); });
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts().front().contains(QStringLiteral("Nenhuma alteração foi gravada")))
+        << boxes.texts().front().toStdString();
+    EXPECT_TRUE(boxes.texts().front().contains(QStringLiteral("\"✓\" (U+2713)"))) << boxes.texts().front().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_TIPOFOLHA")), 0);
+    EXPECT_TRUE(modoEdicao(w));
+    EXPECT_FALSE(host().inTransaction());
+
+    // Given up and typed again as the code page has it.
+    w.BitCancelar->click();
+    EXPECT_TRUE(modoConsulta(w));
+    EXPECT_EQ(boxes.texts().size(), 1);
+    boxes.clear();
+    const QString descricao = QStringLiteral("AÇÃO – São João € 1");
+    w.BitInserir->click();
+    escreve(w.DBEdit1, QStringLiteral("0000000044"));
+    escreve(w.DBEdit2, QStringLiteral("72"));
+    ASSERT_TRUE(activate(&w));
+    w.DBEdit3->setFocus();
+    typeHere(descricao);
+    ASSERT_EQ(w.DBEdit3->text(), descricao);
+    fromTheEventLoop([&] { w.btnOK->click(); });
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_TRUE(modoConsulta(w));
+    EXPECT_EQ(registerValue(QStringLiteral("SELECT DESCRICAO FROM ZUDAZ_TIPOFOLHA")), descricao);
+    EXPECT_EQ(registerValue(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_TIPOFOLHA WHERE DESCRICAO = :D"),
+                            {{QStringLiteral("D"), descricao}}),
+              QStringLiteral("1"));
+    EXPECT_EQ(w.findChild<TDM_TipoFolha*>()->lista().fieldByName(QStringLiteral("DESCRICAO")).asString().trimmed(),
+              descricao);
+}
+
 // ---- expense orderers --------------------------------------------------------
 
 TEST(ExpenseOrdererRegister, SavesTheRowTypedAndChecksTheCpf)

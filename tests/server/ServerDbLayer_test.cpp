@@ -114,8 +114,9 @@ TEST_F(DbLayerOnServer, EngineErrorsArriveWithTheirWholeVector)
         {"SELECT * FROM NAO_EXISTE_TABELA", {}, DbCode::DsqlError, DbCode::RelationUnknown, -204, "42S02"},
         {"SELECT NAO_EXISTE FROM T_ERR", {}, DbCode::DsqlError, DbCode::FieldUnknown, -206, "42S22"},
         {"INSERT INTO T_ERR (ID) VALUES (NULL)", {}, DbCode::NotValid, 0, -625, "23000"},
-        {"INSERT INTO T_ERR (ID, NOME) VALUES (2, :N)", {{"N", QStringLiteral("Łódź")}}, DbCode::ArithExcept,
-         DbCode::Transliteration, -802, "22018"},
+        // Refused before it is sent: WIN1252 has no "Ł".
+        {"INSERT INTO T_ERR (ID, NOME) VALUES (2, :N)", {{"N", QStringLiteral("Łódź")}}, DbCode::Transliteration,
+         0, -802, "22018"},
         {"INSERT INTO T_ERR (ID, NOME) VALUES (3, :N)", {{"N", QString(41, u'ã')}}, DbCode::DsqlError,
          DbCode::StringTruncation, -303, "22001"},
         {"SELEC 1 FROM RDB$DATABASE", {}, DbCode::DsqlError, 335544634, -104, "42000"},

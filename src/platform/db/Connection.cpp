@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/ConnectionText.h"
 #include "platform/db/FbApi.h"
 #include "platform/db/Query.h"
 
@@ -28,8 +29,9 @@ IXpbBuilder* makeDpb(ThrowStatusWrapper* st, const ConnectionParams& p, bool cre
         dpb->insertString(st, isc_dpb_password, p.password.toUtf8().constData());
     if (!p.role.isEmpty())
         dpb->insertString(st, isc_dpb_sql_role_name, p.role.toUtf8().constData());
-    // The engine converts between the database's WIN1252 and our UTF-8.
-    dpb->insertString(st, isc_dpb_lc_ctype, "UTF8");
+    // The databases' own character set: the engine hands texts over as
+    // stored, and the program decodes them (ConnectionText).
+    dpb->insertString(st, isc_dpb_lc_ctype, ConnectionText::kConnectionCharset);
     if (!isRemote(p.database))
         dpb->insertString(st, isc_dpb_config, "Providers=Engine12");
     if (create) {
@@ -202,8 +204,8 @@ DbValue Connection::scalar(const QString& sql, const SqlParams& params)
 
 void Connection::executeRaw(const QString& sql)
 {
+    const QByteArray text = ConnectionText::encode(sql);
     ensureOpen();
-    const QByteArray text = sql.toUtf8();
     const bool own = !m_transaction;
     ITransaction* tra = own ? FbApi::startTransaction(m_attachment) : m_transaction;
     try {

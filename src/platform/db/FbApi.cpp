@@ -1,5 +1,7 @@
 #include "platform/db/FbApi.h"
 
+#include "platform/db/ConnectionText.h"
+
 #include <QDir>
 #include <QString>
 #include <cstdlib>
@@ -80,7 +82,7 @@ DbError toDbError(IStatus* status)
     const long sqlcode = isc_sqlcode(v);
     char sqlstate[6] = {0};
     fb_sqlstate(sqlstate, v);
-    return DbError(QString::fromUtf8(text).trimmed(), std::move(codes), sqlcode,
+    return DbError(ConnectionText::engineMessage(QByteArray(text)).trimmed(), std::move(codes), sqlcode,
                    QString::fromLatin1(sqlstate), osError);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/db/Query.h"
 
+#include "platform/db/ConnectionText.h"
 #include "platform/db/FbApi.h"
 #include "platform/db/StatementLog.h"
 
@@ -15,8 +16,7 @@ using namespace Firebird;
 
 namespace {
 
-constexpr unsigned kCharsetOctets = 1;
-constexpr unsigned kCharsetUtf8 = 4;
+using ConnectionText::kOctets;
 
 // Dataset-style text for a column that does not exist, so that the global
 // handler recognises it like any other "field not found".
@@ -80,14 +80,14 @@ std::int64_t readInt(const unsigned char* p, unsigned type)
 }
 
 // A text column's value from its bytes: CHAR keeps the column's own width,
-// blanks included, as the engine gives it (its buffer is padded for four
-// bytes a character); OCTETS stay bytes.
+// blanks included, as the engine gives it (its buffer is padded for the
+// most bytes a character of its set takes); OCTETS stay bytes.
 DbValue textValue(const OutColumn& c, int chars, const unsigned char* p, unsigned len)
 {
     const char* b = reinterpret_cast<const char*>(p);
-    if (c.charset == kCharsetOctets)
+    if (c.charset == kOctets)
         return QByteArray(b, static_cast<qsizetype>(len));
-    QString s = QString::fromUtf8(b, static_cast<qsizetype>(len));
+    QString s = ConnectionText::decode(c.charset, b, static_cast<qsizetype>(len));
     if (c.type == SQL_TEXT) {
         while (s.size() > chars && s.endsWith(u' '))
             s.chop(1);
@@ -100,7 +100,7 @@ DbValue textValue(const OutColumn& c, int chars, const unsigned char* p, unsigne
 DbValue blobValue(const OutColumn& c, const QByteArray& data)
 {
     if (c.subType == 1)
-        return QString::fromUtf8(data);
+        return ConnectionText::decode(c.charset, data.constData(), data.size());
     return data;
 }
 
@@ -485,7 +485,7 @@ void Query::ensurePrepared()
     IAttachment* att = m_conn.attachment();
     if (const auto& observer = statementObserver())
         observer(m_sql);
-    const QByteArray text = parseSqlParams(m_sql).first.toUtf8();
+    const QByteArray text = ConnectionText::encode(parseSqlParams(m_sql).first);
     // Preparing needs a transaction; use the explicit one or a short one.
     ITransaction* tra = m_conn.transaction();
     ITransaction* temp = nullptr;
@@ -511,14 +511,14 @@ void Query::ensurePrepared()
                 oc.nullOffset = d->outMeta->getNullOffset(st, i);
                 oc.scale = d->outMeta->getScale(st, i);
                 DbColumn& c = m_columns[i];
-                c.name = QString::fromUtf8(d->outMeta->getAlias(st, i));
-                c.field = QString::fromUtf8(d->outMeta->getField(st, i));
-                c.relation = QString::fromUtf8(d->outMeta->getRelation(st, i));
+                c.name = ConnectionText::name(d->outMeta->getAlias(st, i));
+                c.field = ConnectionText::name(d->outMeta->getField(st, i));
+                c.relation = ConnectionText::name(d->outMeta->getRelation(st, i));
                 c.kind = kindOf(oc.type, oc.scale, oc.subType);
                 c.scale = -oc.scale;
                 c.nullable = d->outMeta->isNullable(st, i);
                 const bool text = oc.type == SQL_TEXT || oc.type == SQL_VARYING;
-                const unsigned bytesPerChar = (text && oc.charset == kCharsetUtf8) ? 4 : 1;
+                const auto bytesPerChar = static_cast<unsigned>(text ? ConnectionText::bytesPerChar(oc.charset) : 1);
                 c.size = static_cast<int>(oc.length / bytesPerChar);
                 c.precision = c.kind == DbColumn::Kind::Numeric ? 18 : 0;
                 const QString key = c.name.toUpper();
@@ -542,15 +542,16 @@ void Query::ensurePrepared()
 namespace {
 
 // Describes what a bound value needs in the input message, for caching the
-// coerced metadata between executions.
-void signatureOf(const DbValue& v, unsigned preparedType, QByteArray& sig, unsigned& textLength)
+// coerced metadata between executions; `encoded` holds a text's bytes.
+void signatureOf(const DbValue& v, const QByteArray& encoded, unsigned preparedType, QByteArray& sig,
+                 unsigned& textLength)
 {
     textLength = 0;
     sig.append(static_cast<char>(v.type()));
     if (v.type() == DbValue::Type::Text && preparedType == SQL_BLOB) {
         sig.append('b');
     } else if (v.type() == DbValue::Type::Text) {
-        const qsizetype bytes = v.asString().toUtf8().size();
+        const qsizetype bytes = encoded.size();
         unsigned len = 64;
         while (len < bytes)
             len *= 2;
@@ -595,12 +596,18 @@ static void bindInput(Query::Impl& d, IAttachment* att, ITransaction* tra, const
             throw AppError(QStringLiteral("Parameter count mismatch"));
         if (count == 0)
             return;
+        // Every text is encoded before anything goes to the engine: one
+        // that WIN1252 cannot hold stops the statement with nothing written.
+        std::vector<QByteArray> encoded(count);
+        for (unsigned i = 0; i < count; ++i)
+            if (values[i].type() == DbValue::Type::Text)
+                encoded[i] = ConnectionText::encode(values[i].asString());
         QByteArray sig;
         std::vector<unsigned> textLen(count, 0);
         std::vector<unsigned> prepared(count, 0);
         for (unsigned i = 0; i < count; ++i) {
             prepared[i] = d.inMeta->getType(st, i) & ~1u;
-            signatureOf(values[i], prepared[i], sig, textLen[i]);
+            signatureOf(values[i], encoded[i], prepared[i], sig, textLen[i]);
         }
         if (!d.boundMeta || sig != d.boundSignature) {
             IMetadataBuilder* b = d.inMeta->getBuilder(st);
@@ -619,11 +626,12 @@ static void bindInput(Query::Impl& d, IAttachment* att, ITransaction* tra, const
                     case DbValue::Type::Text:
                         // A memo goes as a text blob, whatever its size (a
                         // VARCHAR parameter holds 32,765 bytes at most); the
-                        // engine converts it to the column's character set.
+                        // engine converts it to the column's character set
+                        // when that is another.
                         if (prepared[i] == SQL_BLOB)
-                            set(SQL_BLOB, 8, 0, 1, kCharsetUtf8);
+                            set(SQL_BLOB, 8, 0, 1, ConnectionText::kWin1252);
                         else
-                            set(SQL_VARYING, textLen[i], 0, 0, kCharsetUtf8);
+                            set(SQL_VARYING, textLen[i], 0, 0, ConnectionText::kWin1252);
                         break;
                     case DbValue::Type::Integer: set(SQL_INT64, 8, 0, 0, 0); break;
                     case DbValue::Type::Decimal: set(SQL_INT64, 8, -v.asDecimal().scale(), 0, 0); break;
@@ -636,7 +644,7 @@ static void bindInput(Query::Impl& d, IAttachment* att, ITransaction* tra, const
                         if (prepared[i] == SQL_BLOB)
                             set(SQL_BLOB, 8, 0, 0, 0);
                         else
-                            set(SQL_VARYING, textLen[i], 0, 0, kCharsetOctets);
+                            set(SQL_VARYING, textLen[i], 0, 0, kOctets);
                         break;
                     }
                 }
@@ -660,7 +668,7 @@ static void bindInput(Query::Impl& d, IAttachment* att, ITransaction* tra, const
             switch (v.type()) {
             case DbValue::Type::Null: break;
             case DbValue::Type::Text: {
-                const QByteArray bytes = v.asString().toUtf8();
+                const QByteArray& bytes = encoded[i];
                 if (prepared[i] == SQL_BLOB) {
                     const ISC_QUAD id = writeBlob(st, att, tra, bytes);
                     std::memcpy(p, &id, sizeof id);
@@ -864,7 +872,7 @@ void Query::packRow(QByteArray& out)
         switch (c.type) {
         case SQL_TEXT: {
             qsizetype n = static_cast<qsizetype>(c.length);
-            if (c.charset != kCharsetOctets)
+            if (c.charset != kOctets)
                 while (n > 0 && p[n - 1] == ' ')
                     --n;
             appendBytes(p, n);

@@ -105,16 +105,40 @@ void appendEncoded(QByteArray& out, const QString& text)
 
 QString decode(const QByteArray& bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b <= 0x9F)
-            out.append(QChar(kHigh[b - 0x80]));
-        else
-            out.append(QChar(static_cast<char16_t>(b)));
-    }
+    return decode(bytes.constData(), bytes.size());
+}
+
+QString decode(const char* data, qsizetype size)
+{
+    // Every byte is one UTF-16 unit: written in place, with no growing.
+    QString out(size, Qt::Uninitialized);
+    char16_t* u = reinterpret_cast<char16_t*>(out.data());
+    const auto* b = reinterpret_cast<const unsigned char*>(data);
+    for (qsizetype i = 0; i < size; ++i)
+        u[i] = b[i] >= 0x80 && b[i] <= 0x9F ? kHigh[b[i] - 0x80] : static_cast<char16_t>(b[i]);
     return out;
+}
+
+qsizetype encodeExact(QStringView text, QByteArray& out)
+{
+    const qsizetype n = text.size();
+    out.resize(n);
+    char* p = out.data();
+    const char16_t* u = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = u[i];
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            p[i] = static_cast<char>(c);
+            continue;
+        }
+        // Outside the code page's own block only the 32 of 0x80..0x9F; a
+        // surrogate is never one of them.
+        const int b = byteFor(c);
+        if (b < 0)
+            return i;
+        p[i] = static_cast<char>(b);
+    }
+    return -1;
 }
 
 bool canEncode(const QString& text)

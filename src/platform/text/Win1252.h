@@ -22,6 +22,13 @@ void appendEncoded(QByteArray& out, const QString& text);
 // Decodes bytes; every byte has a meaning (the five bytes the code page
 // leaves undefined map to the C1 control of the same number, as Windows does).
 QString decode(const QByteArray& bytes);
+QString decode(const char* data, qsizetype size);
+
+// Encodes text that the code page holds whole, with no character replaced:
+// the five C1 controls of its undefined bytes go back to those bytes. At the
+// first character it lacks, returns its index in the text (the first half
+// of a pair of surrogates) and leaves `out` unspecified; -1 when all went.
+qsizetype encodeExact(QStringView text, QByteArray& out);
 
 // True when every character of the text is in the code page.
 bool canEncode(const QString& text);

@@ -53,8 +53,9 @@ TEST(EngineLibraries, TheLoaderAndMappingFunctionsAreTheCLibrarysOwn)
     }
 }
 
-// The engine finds the installed ICU by its own search: a database in
-// WIN1252 opened as UTF-8 converts an accented text both ways.
+// The engine finds the installed ICU by its own search: a text of the
+// database's WIN1252 converted to UTF-8 and back, and upper-cased as UTF-8,
+// by the engine itself (the connection talks WIN1252 and converts nothing).
 TEST(EngineLibraries, TheEngineConvertsTextWithTheIcuItFinds)
 {
     ExerciseFixture fx(2026);
@@ -64,9 +65,19 @@ TEST(EngineLibraries, TheEngineConvertsTextWithTheIcuItFinds)
     db.execute(QStringLiteral("INSERT INTO T_ICU (ID, NOME) VALUES (1, :NOME)"), {{"NOME", text}});
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT NOME FROM T_ICU WHERE ID = 1")).asString(), text);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT UPPER(NOME) FROM T_ICU WHERE ID = 1")).asString(), text.toUpper());
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT OCTET_LENGTH(CAST(NOME AS VARCHAR(40) CHARACTER SET WIN1252))"
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT CAST(CAST(NOME AS VARCHAR(40) CHARACTER SET UTF8) AS VARCHAR(40)) "
+                                       "FROM T_ICU WHERE ID = 1"))
+                  .asString(),
+              text);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT UPPER(CAST(NOME AS VARCHAR(40) CHARACTER SET UTF8)) "
+                                       "FROM T_ICU WHERE ID = 1"))
+                  .asString(),
+              text.toUpper());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT OCTET_LENGTH(CAST(NOME AS VARCHAR(40) CHARACTER SET UTF8))"
                                        " FROM T_ICU WHERE ID = 1"))
                   .asInt(),
-              text.size())
+              text.toUtf8().size())
+        << "converted to UTF-8";
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT OCTET_LENGTH(NOME) FROM T_ICU WHERE ID = 1")).asInt(), text.size())
         << "stored a byte a letter, in WIN1252";
 }

@@ -63,6 +63,45 @@ TEST(Win1252, EveryByteRoundTrips)
     EXPECT_FALSE(Win1252::canEncode(QStringLiteral("Ł")));
 }
 
+// The exact encoding gives every byte back from its decoded text, and stops
+// at the first character the code page lacks instead of replacing it: the
+// C1 controls other than the five undefined bytes' are not in it, nor the
+// halves of a surrogate pair.
+TEST(Win1252, TheExactEncodingStopsAtTheFirstCharacterItLacks)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    QByteArray out("left over from before");
+    EXPECT_EQ(Win1252::encodeExact(Win1252::decode(all), out), -1);
+    EXPECT_EQ(out, all);
+    EXPECT_EQ(Win1252::decode(all.constData() + 0x80, 2), QStringLiteral("€\u0081"));
+
+    const struct {
+        const char16_t* text;
+        qsizetype missingAt;
+    } cases[] = {
+        {u"AÇÃO São João € – \u0081\u008D\u008F\u0090\u009D", -1},
+        {u"", -1},
+        {u"Pago ✓", 5},
+        {u"Łódź", 0},
+        {u"ok \u0080", 3},     // U+0080 is a control, not the euro sign
+        {u"ok \u0098", 3},
+        {u"a😀b", 1},          // the pair's first half
+        {u"a\xDE00", 1},       // a lone low half
+        {u"ção É ü\u2212", 7}, // the minus sign, not the hyphen
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(Win1252::encodeExact(text, out), c.missingAt);
+        if (c.missingAt < 0) {
+            EXPECT_EQ(out, Win1252::encode(text));
+            EXPECT_EQ(Win1252::decode(out), text);
+        }
+    }
+}
+
 TEST(Decimal, ParsingRoundingAndArithmetic)
 {
     struct Case { const char* in; int places; const char* out; };
