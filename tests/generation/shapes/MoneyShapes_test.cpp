@@ -2891,7 +2891,11 @@ TEST_P(ShapeCases, Hold)
     // The cases this run tries, as indexes into the table: all of them, a
     // seed's draws, or the fixed sample (every n-th).
     std::vector<int> chosen;
-    if (byList) {
+    if (only >= 0) {
+        // A replayed case is its place in the table, whatever drew it: a
+        // seed's draw beyond the count asked now, or the fixed sample's.
+        chosen.push_back(only);
+    } else if (byList) {
         static const QRegularExpression number(QStringLiteral("\\d+"));
         for (auto it = number.globalMatch(qEnvironmentVariable("ZOBE_SHAPES_CASES")); it.hasNext();) {
             const int i = it.next().captured().toInt();
@@ -2957,9 +2961,7 @@ TEST_P(ShapeCases, Hold)
     for (const std::size_t k : mine) {
         const int i = chosen[k];
         Mutation m = table[static_cast<std::size_t>(i)];
-        const std::string replay = " (replay: ZOBE_SHAPES_CASE=" + std::to_string(i)
-                                   + (all || byList ? " ZOBE_SHAPES_ALL=1" : random ? " ZOBE_SHAPES_SEED=" + std::to_string(seed) : "")
-                                   + ")";
+        const std::string replay = " (replay: ZOBE_SHAPES_CASE=" + std::to_string(i) + ")";
         const qint64 started = clock.elapsed();
         Outcome o;
         try {
