@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <bit>
+#include <string>
 
 namespace {
 
@@ -104,15 +105,17 @@ WHERE (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE) AND T.VALOR <> 0
 // payment's last record carries. The shares of an extra-budget expense
 // (an extra-budget appropriation, not a carried-over one) are those the
 // extra-budget expense file sends, by the layout year ({RESTOS_DO_ANO}):
-// one table, each share in one file of the family.
-const char* const kLedgerPayments = R"SQL(
+// one table, each share in one file of the family. (kLedgerShares heads
+// it: the shares with the commitment and appropriation that place them.)
+const char* const kLedgerShares = R"SQL(
 SELECT A.ITEM, A.VALOR AS AMOUNT, C.EMPRESA,
        COALESCE(TRIM(B.NEMPG), TRIM(A.NEMPG), CAST(A.PKEMP AS VARCHAR(20))) || '/'
        || COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), '-') AS IDENT
 FROM RATEIO_PAGAMENTO A
 LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
 LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
-LEFT JOIN DESCON D ON D.CONTA = A.CONTA
+)SQL";
+const char* const kLedgerPayments = R"SQL(LEFT JOIN DESCON D ON D.CONTA = A.CONTA
 WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE) AND A.VALOR <> 0 {ENTIDADES}
   AND (({DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C})
     OR ((({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C}) OR {DOTACAO_ORDINARIA:C}) AND {EMPENHO_ANTERIOR:B,C}
@@ -219,15 +222,8 @@ QString extraBudgetPayments(int year)
 // expense, on an extra-budget appropriation that is not a carried-over
 // one, and those of a commitment missing (their file names them), that
 // the extra-budget expense reversals send ({RESTOS_DO_ANO}: the layout
-// year's rule).
-const char* const kLedgerExtraBudgetReversals = R"SQL(
-SELECT A.ITEM, A.VALOR AS AMOUNT, C.EMPRESA,
-       COALESCE(TRIM(B.NEMPG), TRIM(A.NEMPG), CAST(A.PKEMP AS VARCHAR(20))) || '/'
-       || COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), '-') AS IDENT
-FROM RATEIO_PAGAMENTO A
-LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
-LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
-WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE) AND A.VALOR < 0 {ENTIDADES}
+// year's rule), headed by kLedgerShares.
+const char* const kLedgerExtraBudgetReversals = R"SQL(WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE) AND A.VALOR < 0 {ENTIDADES}
   AND (B.PKEMP IS NULL
     OR ({DOTACAO_EXTRA:C} AND NOT ({DOTACAO_RESTOS:B,C} AND {EMPENHO_ANTERIOR:B,C}){RESTOS_DO_ANO}))
 )SQL";
@@ -235,7 +231,7 @@ WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE) AND A.VALOR < 0 {ENTI
 // The extra-budget reversals of a layout year: from 2024 the reversal of a
 // discount share is no reversal of a payment from the bank; 2026 leaves
 // the deposits (3237) out.
-QString extraBudgetReversals(int year)
+QString extraBudgetReversalsOfTheYear(int year)
 {
     QString piece;
     if (year >= 2024)
@@ -254,6 +250,8 @@ QString keyText(const DbValue& v)
 
 const std::vector<RunLedger::Family>& RunLedger::families()
 {
+    static const std::string payments = std::string(kLedgerShares) + kLedgerPayments;
+    static const std::string extraBudgetReversals = std::string(kLedgerShares) + kLedgerExtraBudgetReversals;
     static const std::vector<Family> all{
         {"LIQUIDAÇÕES", "DESSUB", {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")},
          {QStringLiteral("GerarLiquidacao"), QStringLiteral("GerarEstornoLiquidacao"),
@@ -272,7 +270,7 @@ const std::vector<RunLedger::Family>& RunLedger::families()
          {QStringLiteral("GerarPagamentos"), QStringLiteral("GerarEstornoPagamento"),
           QStringLiteral("GerarPagamentosRestos"), QStringLiteral("GerarEstornoPagamentoRestos"),
           QStringLiteral("GerarDespesaExtra")},
-         kLedgerPayments, extraBudgetPayments, "C", "FICHA", "PAGAMENTO"},
+         payments.c_str(), extraBudgetPayments, "C", "FICHA", "PAGAMENTO"},
         {"RETENÇÕES", "RECEIT", {QStringLiteral("NLANC")},
          {QStringLiteral("GerarRetencao"), QStringLiteral("GerarEstornoRetencao"), QStringLiteral("GerarRetencaoRestos"),
           QStringLiteral("GerarEstornoRetencaoRestos")},
@@ -283,8 +281,8 @@ const std::vector<RunLedger::Family>& RunLedger::families()
         {"RECEITAS ORÇAMENTÁRIAS", "RECEIT", {QStringLiteral("NLANC")}, {QStringLiteral("GerarReceitaOrcamentaria")},
          kLedgerBudgetRevenue, budgetRevenue, "R", "FICHA", "RECEITA"},
         {"ESTORNOS DE DESPESAS EXTRAORÇAMENTÁRIAS", "RATEIO_PAGAMENTO", {QStringLiteral("ITEM")},
-         {QStringLiteral("GerarEstornoDespesaExtra")}, kLedgerExtraBudgetReversals, extraBudgetReversals, "C", "FICHA",
-         "ESTORNO DE DESPESA EXTRA"},
+         {QStringLiteral("GerarEstornoDespesaExtra")}, extraBudgetReversals.c_str(), extraBudgetReversalsOfTheYear,
+         "C", "FICHA", "ESTORNO DE DESPESA EXTRA"},
     };
     return all;
 }
