@@ -563,6 +563,15 @@ const std::vector<StillFailing> kStillFailing = {
     // family now, and the check holds their refusals to what the shape
     // reached.
     {"missing DESCON_DETALHE", "801|1", 2026, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 80,00 named, movements R$ 230,00; a refusal of what the shape did not reach", "the check: the shape takes away the only detail of bank account 801, from which the extra-budget payment 9902 is paid by its order's cheque; the file refuses that payment naming its 80,00 (the account has no detail), which is what the shape reached, but the check's trace of a refusal does not follow an account's detail to the shares its cheques pay"},
+    // 2020 and 2021 send a sub-item's payment movements under one key with
+    // their signs (a payment of 150,00 and a reversal of 15,00 of it make
+    // one record of 135,00): refused by what the shape reached, the record
+    // names the net, which the check's trace of a refusal, adding the
+    // movements it reached without their signs, cannot explain. These fail
+    // with the build before the extra-budget payments joined the account
+    // too.
+    {"DESDIS.BALCO_TCE left blank", "#10", 2021, RunMode::Consolidated, "GerarDespesaExtra", "\"Dados incorretos\": R$ 80,00 written, R$ 135,00 named, movements R$ 215,00; a refusal of what the shape did not reach", "the check: the refused record adds a payment (150,00) and a reversal (-15,00) under its one key, with their signs, as the 2021 layout sends them, and names the net 135,00; the check's trace adds the movements the shape reached without their signs (165,00) and cannot explain the net"},
+    {"DESDIS.COD_TCE with a leading zero", "#10", 2021, RunMode::Day, "GerarDespesaExtra", "\"Dados incorretos\": R$ 0,00 written, R$ 135,00 named, movements R$ 135,00; a refusal of what the shape did not reach", "the check: as DESDIS.BALCO_TCE left blank #10 2021 Consolidated (a record that nets a payment and its reversal, refused by what the shape reached, names the net, which the check's unsigned trace cannot explain)"},
 };
 
 // The file a check names: its writer, the side of a file checked one side
