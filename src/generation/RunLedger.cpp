@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <bit>
+#include <string>
 
 namespace {
 
@@ -103,20 +104,26 @@ WHERE (T.DTLAN >= :DATAINICIAL AND T.DTLAN < :DIASEGUINTE) AND T.VALOR <> 0
 // discount share paid from the cash is no payment of a commitment carried
 // over (their payments file reads it as none), while a discount of a
 // payment of the exercise is a part of its payment's total, which the
-// payment's last record carries.
-const char* const kLedgerPayments = R"SQL(
+// payment's last record carries. The shares of an extra-budget expense
+// (an extra-budget appropriation, not a carried-over one) are those the
+// extra-budget expense file sends, by the layout year ({RESTOS_DO_ANO}):
+// one table, each share in one file of the family. (kLedgerShares heads
+// it: the shares with the commitment and appropriation that place them.)
+const char* const kLedgerShares = R"SQL(
 SELECT A.ITEM, A.VALOR AS AMOUNT, C.EMPRESA,
        COALESCE(TRIM(B.NEMPG), TRIM(A.NEMPG), CAST(A.PKEMP AS VARCHAR(20))) || '/'
        || COALESCE(CAST(A.NUMSUB AS VARCHAR(20)), '-') AS IDENT
 FROM RATEIO_PAGAMENTO A
 LEFT JOIN DESPES B ON B.PKEMP = A.PKEMP
 LEFT JOIN DESDIS C ON C.FICHA = B.FICHA
-LEFT JOIN DESCON D ON D.CONTA = A.CONTA
+)SQL";
+const char* const kLedgerPayments = R"SQL(LEFT JOIN DESCON D ON D.CONTA = A.CONTA
 WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE) AND A.VALOR <> 0 {ENTIDADES}
   AND (({DOTACAO_ORDINARIA:C} AND {EMPENHO_DO_EXERCICIO:B,C})
     OR ((({DOTACAO_EXTRA:C} AND {DOTACAO_RESTOS:B,C}) OR {DOTACAO_ORDINARIA:C}) AND {EMPENHO_ANTERIOR:B,C}
         AND NOT (A.VALOR > 0 AND {CONTA_CAIXA:D} AND {MARCA:A.CHEQN} = 'DESCONTO'))
-    OR B.PKEMP IS NULL)
+    OR B.PKEMP IS NULL
+    OR ({DOTACAO_EXTRA:C} AND NOT ({DOTACAO_RESTOS:B,C} AND {EMPENHO_ANTERIOR:B,C}){RESTOS_DO_ANO}))
 )SQL";
 
 // The retentions of the period and their reversals (negative entries):
@@ -194,6 +201,48 @@ QString budgetRevenue(int year)
     return year <= 2023 ? QStringLiteral("\n  AND NOT (M.LINHA_DO_NIVEL = 1 AND M.NIVEL = 0)") : QString();
 }
 
+// The extra-budget expense of a layout year, as its payments file reads
+// it: up to 2021 every payment movement of the period with its sign (a
+// reversal too, which the reversals file sends as well: each family counts
+// it once); from 2022 the payments (positive shares), their reversals
+// being the reversals file's. Up to 2024 an appropriation marked not to
+// be sent to the court (EXP_TCE 'N') makes no record; 2026 leaves the
+// deposits (3237) out.
+QString extraBudgetPayments(int year)
+{
+    QString piece;
+    if (year >= 2022)
+        piece += QStringLiteral(" AND A.VALOR > 0");
+    if (year <= 2024)
+        piece += QStringLiteral(" AND {MARCA:C.EXP_TCE} IS DISTINCT FROM 'N'");
+    if (year >= 2026)
+        piece += QStringLiteral(" AND NOT {CONTA_DE_DEPOSITOS:C}");
+    return piece;
+}
+
+// The reversal shares of the period (negative shares) of an extra-budget
+// expense, on an extra-budget appropriation that is not a carried-over
+// one, and those of a commitment missing (their file names them), that
+// the extra-budget expense reversals send ({RESTOS_DO_ANO}: the layout
+// year's rule), headed by kLedgerShares.
+const char* const kLedgerExtraBudgetReversals = R"SQL(WHERE (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE) AND A.VALOR < 0 {ENTIDADES}
+  AND (B.PKEMP IS NULL
+    OR ({DOTACAO_EXTRA:C} AND NOT ({DOTACAO_RESTOS:B,C} AND {EMPENHO_ANTERIOR:B,C}){RESTOS_DO_ANO}))
+)SQL";
+
+// The extra-budget reversals of a layout year: from 2024 the reversal of a
+// discount share is no reversal of a payment from the bank; 2026 leaves
+// the deposits (3237) out.
+QString extraBudgetReversalsOfTheYear(int year)
+{
+    QString piece;
+    if (year >= 2024)
+        piece += QStringLiteral(" AND {MARCA:A.CHEQN} IS DISTINCT FROM 'DESCONTO'");
+    if (year >= 2026)
+        piece += QStringLiteral(" AND NOT {CONTA_DE_DEPOSITOS:C}");
+    return piece;
+}
+
 QString keyText(const DbValue& v)
 {
     return v.isNull() ? QStringLiteral("\x01") : v.asString().trimmed();
@@ -203,6 +252,8 @@ QString keyText(const DbValue& v)
 
 const std::vector<RunLedger::Family>& RunLedger::families()
 {
+    static const std::string payments = std::string(kLedgerShares) + kLedgerPayments;
+    static const std::string extraBudgetReversals = std::string(kLedgerShares) + kLedgerExtraBudgetReversals;
     static const std::vector<Family> all{
         {"LIQUIDAÇÕES", "DESSUB", {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")},
          {QStringLiteral("GerarLiquidacao"), QStringLiteral("GerarEstornoLiquidacao"),
@@ -219,8 +270,9 @@ const std::vector<RunLedger::Family>& RunLedger::families()
          nullptr, nullptr, nullptr, "TRANSFERENCIA ENTRE ENTIDADES"},
         {"PAGAMENTOS E SEUS ESTORNOS", "RATEIO_PAGAMENTO", {QStringLiteral("ITEM")},
          {QStringLiteral("GerarPagamentos"), QStringLiteral("GerarEstornoPagamento"),
-          QStringLiteral("GerarPagamentosRestos"), QStringLiteral("GerarEstornoPagamentoRestos")},
-         kLedgerPayments, nullptr, "C", "FICHA", "PAGAMENTO"},
+          QStringLiteral("GerarPagamentosRestos"), QStringLiteral("GerarEstornoPagamentoRestos"),
+          QStringLiteral("GerarDespesaExtra")},
+         payments.c_str(), extraBudgetPayments, "C", "FICHA", "PAGAMENTO"},
         {"RETENÇÕES", "RECEIT", {QStringLiteral("NLANC")},
          {QStringLiteral("GerarRetencao"), QStringLiteral("GerarEstornoRetencao"), QStringLiteral("GerarRetencaoRestos"),
           QStringLiteral("GerarEstornoRetencaoRestos")},
@@ -230,6 +282,9 @@ const std::vector<RunLedger::Family>& RunLedger::families()
          extraBudgetRevenue, "B", "FICHA", "RECEITA EXTRA"},
         {"RECEITAS ORÇAMENTÁRIAS", "RECEIT", {QStringLiteral("NLANC")}, {QStringLiteral("GerarReceitaOrcamentaria")},
          kLedgerBudgetRevenue, budgetRevenue, "R", "FICHA", "RECEITA"},
+        {"ESTORNOS DE DESPESAS EXTRAORÇAMENTÁRIAS", "RATEIO_PAGAMENTO", {QStringLiteral("ITEM")},
+         {QStringLiteral("GerarEstornoDespesaExtra")}, extraBudgetReversals.c_str(), extraBudgetReversalsOfTheYear,
+         "C", "FICHA", "ESTORNO DE DESPESA EXTRA"},
     };
     return all;
 }

@@ -192,7 +192,7 @@ private:
 
 const std::set<QString> kPaymentFamily{QStringLiteral("GerarPagamentos"), QStringLiteral("GerarEstornoPagamento"),
                                        QStringLiteral("GerarPagamentosRestos"),
-                                       QStringLiteral("GerarEstornoPagamentoRestos")};
+                                       QStringLiteral("GerarEstornoPagamentoRestos"), QStringLiteral("GerarDespesaExtra")};
 
 const std::set<QString> kLiquidationFamily{QStringLiteral("GerarLiquidacao"), QStringLiteral("GerarEstornoLiquidacao"),
                                            QStringLiteral("GerarLiquidacaoRestos"),
@@ -452,12 +452,15 @@ INSTANTIATE_TEST_SUITE_P(LayoutYears, LedgerCarriedOverRange, ::testing::Range(2
 // A revenue entry that a file of its family leaves out without a word is
 // named with its key and amount, and the family's files end "Dados
 // incorretos": a retention (a record adds its entries: one of a single
-// entry is dropped), an extra-budget revenue entry, a budget revenue entry.
+// entry is dropped), an extra-budget revenue entry, a budget revenue entry;
+// so is a payment share of an extra-budget expense, and one of its
+// reversals.
 struct RevenueDrop {
     const char* writer;
     const char* key;     // the row's column with the entry's number (or the list of them)
     const char* amount;  // the row's column with its amount
     std::vector<const char*> files;  // the family's files
+    const char* table = "RECEIT";    // the host table the key is of
 };
 
 class RevenueLedgerDrop : public ::testing::TestWithParam<RevenueDrop> {};
@@ -488,7 +491,8 @@ TEST_P(RevenueLedgerDrop, AnEntryNoFileSentNorRefusedIsNamedWithItsAmount)
     ASSERT_FALSE(dropped->key.isEmpty()) << "the demo has no row of " << c.writer;
     const QStringList rows = ledgerRows(*dm);
     ASSERT_EQ(rows.size(), 1) << rows.join(u'\n').toStdString();
-    EXPECT_TRUE(rows[0].contains(QStringLiteral("(RECEIT %1)").arg(dropped->key))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("(%1 %2)").arg(QLatin1String(c.table), dropped->key)))
+        << rows[0].toStdString();
     const ErrorLogRow named = ledgerErrors(*dm).front();
     const Decimal size = dropped->amount.isNegative() ? -dropped->amount : dropped->amount;
     EXPECT_EQ(named.valor, size);
@@ -506,20 +510,31 @@ INSTANTIATE_TEST_SUITE_P(
         RevenueDrop{"GerarRetencao", "LEDGER_KEYS", "VAREC",
                     {"Retencao.txt", "EstornoRetencao.txt", "RetencaoRestos.txt", "EstornoRetencaoRestos.txt"}},
         RevenueDrop{"GerarReceitaExtra", "NUMRECEITA", "VAREC", {"ReceitaExtra.txt", "EstornoReceitaExtra.txt"}},
-        RevenueDrop{"GerarReceitaOrcamentaria", "NLANC", "VAREC", {"ReceitaOrcamentaria.txt"}}),
+        RevenueDrop{"GerarReceitaOrcamentaria", "NLANC", "VAREC", {"ReceitaOrcamentaria.txt"}},
+        RevenueDrop{"GerarDespesaExtra", "ITEM_PAGO", "VALOR",
+                    {"DespesaExtra.txt", "Pagamentos.txt", "EstornoPagamento.txt", "PagamentosRestos.txt",
+                     "EstornoPagamentoRestos.txt"},
+                    "RATEIO_PAGAMENTO"},
+        RevenueDrop{"GerarEstornoDespesaExtra", "ITEM_ESTORNO", "VALLCTO", {"EstornoDespesaExtra.txt"},
+                    "RATEIO_PAGAMENTO"}),
     [](const ::testing::TestParamInfo<RevenueDrop>& i) { return std::string(i.param.writer); });
 
 // Two entries a record adds (a second retention of one liquidation, of one
 // type, on the same day; a second entry of a revenue line whose level of
-// the period a code's record sends) are each accounted for: the record
-// names both, and a statement that loses one from its list has that one
-// named, alone, with its amount.
+// the period a code's record sends; a second payment share of an
+// extra-budget payment movement of a day, which the layouts of 2020 and
+// 2021 send as one) are each accounted for: the record names both, and a
+// statement that loses one from its list has that one named, alone, with
+// its amount.
 struct AddedEntries {
     int year;
     const char* writer;
-    const char* entry;  // a RECEIT row of the record's (a condition on A)
+    const char* entry;  // a row of `table` of the record's (a condition on A)
     const char* list;   // the list of the record source's text
     const char* listWithout;  // the same, without the entry %1
+    const char* table = "RECEIT";
+    const char* key = "NLANC";
+    const char* amount = "VAREC";
 };
 
 class RevenueLedgerList : public ::testing::TestWithParam<AddedEntries> {};
@@ -529,13 +544,17 @@ TEST_P(RevenueLedgerList, EachEntryAddedIntoARecordIsAccountedFor)
     const AddedEntries& c = GetParam();
     LedgerRun run(c.year);
     Connection& host = run.fx().host();
-    const DbValue nlanc = host.scalar(QStringLiteral("SELECT FIRST 1 A.NLANC FROM RECEIT A WHERE %1 ORDER BY A.NLANC")
-                                          .arg(QString::fromLatin1(c.entry).arg(c.year)));
+    const QString table = QString::fromLatin1(c.table);
+    const QString key = QString::fromLatin1(c.key);
+    const DbValue nlanc = host.scalar(QStringLiteral("SELECT FIRST 1 A.%1 FROM %2 A WHERE %3 ORDER BY A.%1")
+                                          .arg(key, table, QString::fromLatin1(c.entry).arg(c.year)));
     ASSERT_FALSE(nlanc.isNull());
-    const QString twin = host.scalar(QStringLiteral("SELECT MAX(NLANC) + 1000 FROM RECEIT")).asString().trimmed();
-    copyRow(host, QStringLiteral("RECEIT"), QStringLiteral("NLANC = %1").arg(nlanc.asString()), QStringLiteral("NLANC"),
-            twin);
-    const Decimal amount = host.scalar(QStringLiteral("SELECT VAREC FROM RECEIT WHERE NLANC = %1").arg(twin)).asDecimal();
+    const QString twin =
+        host.scalar(QStringLiteral("SELECT MAX(%1) + 1000 FROM %2").arg(key, table)).asString().trimmed();
+    copyRow(host, table, QStringLiteral("%1 = %2").arg(key, nlanc.asString()), key, twin);
+    const Decimal amount = host.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4")
+                                           .arg(QLatin1String(c.amount), table, key, twin))
+                               .asDecimal();
     registerAllWriters();
     const RunLedger::Family* family = RunLedger::familyOf(QString::fromLatin1(c.writer));
     ASSERT_NE(family, nullptr);
@@ -559,7 +578,7 @@ TEST_P(RevenueLedgerList, EachEntryAddedIntoARecordIsAccountedFor)
     const auto dm = run.run(gentest::month({}, c.year, 3), files);
     const std::vector<ErrorLogRow> named = ledgerErrors(*dm);
     ASSERT_EQ(named.size(), 1u) << ledgerRows(*dm).join(u'\n').toStdString();
-    EXPECT_TRUE(named[0].erro.contains(QStringLiteral("(RECEIT %1)").arg(twin))) << named[0].erro.toStdString();
+    EXPECT_TRUE(named[0].erro.contains(QStringLiteral("(%1 %2)").arg(table, twin))) << named[0].erro.toStdString();
     EXPECT_EQ(named[0].valor, amount.isNegative() ? -amount : amount);
 }
 
@@ -577,7 +596,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "A.VAREC > 0 AND A.DTLAN >= '%1-03-01' AND A.DTLAN < '%1-04-01' AND A.FICHADEDUZ IS NULL"
                      " AND EXISTS (SELECT 1 FROM RECDIS R WHERE R.FICHA = A.FICHA AND R.EXTRA = 'N'"
                      " AND R.CODRE NOT LIKE '9510%')",
-                     "SELECT LIST(X.NLANC)", "SELECT LIST(NULLIF(X.NLANC, %1))"}),
+                     "SELECT LIST(X.NLANC)", "SELECT LIST(NULLIF(X.NLANC, %1))"},
+        // A payment share of an extra-budget commitment of the exercise,
+        // of March: its copy is a second share of the day's movement.
+        AddedEntries{2021, "GerarDespesaExtra",
+                     "A.VALOR > 0 AND A.DTLAN >= '%1-03-01' AND A.DTLAN < '%1-04-01'"
+                     " AND EXISTS (SELECT 1 FROM DESPES D JOIN DESDIS B ON B.FICHA = D.FICHA WHERE D.PKEMP = A.PKEMP"
+                     " AND B.EXTRA = 'S' AND B.EMPRESA = 1 AND D.DATAE >= '%1-01-01')",
+                     "SELECT LIST(CAST(R.ITEM AS VARCHAR(11)))", "SELECT LIST(CAST(NULLIF(R.ITEM, %1) AS VARCHAR(11)))",
+                     "RATEIO_PAGAMENTO", "ITEM", "VALOR"}),
     [](const ::testing::TestParamInfo<AddedEntries>& i) { return std::string(i.param.writer); });
 
 // A deduction on a revenue code marked not valid was left out of the budget

@@ -120,7 +120,7 @@ const char* const kSql2026 =
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
     "       substring(LL.fonte_stn from 3 for 3) AS FONGRUPOC, COALESCE(LL.COMPFR_STN,0) AS FONCODIGOC,\n"
-    "       RP.VALOR, RP.RDB$DB_KEY AS PARCELA_GRAVADA, A.PKEMP AS PKEMP_PAGO, A.NUMSUB AS NUMSUB_PAGO,\n"
+    "       RP.VALOR, RP.RDB$DB_KEY AS PARCELA_GRAVADA, RP.ITEM AS ITEM_PAGO, A.PKEMP AS PKEMP_PAGO, A.NUMSUB AS NUMSUB_PAGO,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "       IIF(OP.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL) AS SEM_ORDEM,\n"
     "{SEM_DOTACAO}"
@@ -188,7 +188,7 @@ const char* const kSql2023 =
     "       L.CONTA, L.AGENCIA, L.BANCO,\n"
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
-    "       RP.VALOR, RP.RDB$DB_KEY AS PARCELA_GRAVADA, A.PKEMP AS PKEMP_PAGO, A.NUMSUB AS NUMSUB_PAGO,\n"
+    "       RP.VALOR, RP.RDB$DB_KEY AS PARCELA_GRAVADA, RP.ITEM AS ITEM_PAGO, A.PKEMP AS PKEMP_PAGO, A.NUMSUB AS NUMSUB_PAGO,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "       IIF(OP.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL) AS SEM_ORDEM,\n"
     "{SEM_DOTACAO}"
@@ -233,7 +233,7 @@ const char* const kSql2022 =
     "       L.CONTA, L.AGENCIA, L.BANCO,\n"
     "{CONTA_CONTABIL}{RECEITA_RELACIONADA}{CHEQUE_COLUNAS}{DETALHE_COLUNAS}"
     "       G.CGC AS CGCEMP, W.CGC AS CGCFDO,\n"
-    "       RP.VALOR, RP.RDB$DB_KEY AS PARCELA_GRAVADA, A.PKEMP AS PKEMP_PAGO, A.NUMSUB AS NUMSUB_PAGO,\n"
+    "       RP.VALOR, RP.RDB$DB_KEY AS PARCELA_GRAVADA, RP.ITEM AS ITEM_PAGO, A.PKEMP AS PKEMP_PAGO, A.NUMSUB AS NUMSUB_PAGO,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
     "       {SEM_LIQUIDACAO},\n"
     "       IIF(OP.ORDPG IS NULL, COALESCE(CAST(A.ORDPG AS VARCHAR(20)), ''), NULL) AS SEM_ORDEM,\n"
@@ -286,8 +286,10 @@ const char* const kSql2020 =
     "       A.CONTACHEQUE, A.CHEQUESORDEM, A.CHEQUESPAGOS, A.ORDPG AS ORDEM,\n"
     "       A.VAPAG AS VALOR, A.PKEMP AS PKEMP_PAGO, A.NUMSUB AS NUMSUB_PAGO,\n"
     "       IIF(F.CODIF IS NULL, COALESCE(CAST(A.CODIF AS VARCHAR(20)), ''), NULL) AS SEM_FORNECEDOR,\n"
+    "       (SELECT LIST(CAST(R.ITEM AS VARCHAR(11))) FROM RATEIO_PAGAMENTO R\n"
+    "         WHERE {PARCELA_DO_MOVIMENTO:R,A} AND R.ORDPGSEQ IS NOT DISTINCT FROM A.ORDPGSEQ) AS LEDGER_KEYS,\n"
     "{SEM_DOTACAO}"
-    "  FROM (SELECT S.PKEMP, S.NUMSUB, S.FICHA, S.CODIF, S.DATAE, S.VAPAG, S.ORDPG, S.VINCULO,\n"
+    "  FROM (SELECT S.PKEMP, S.NUMSUB, S.FICHA, S.CODIF, S.DATAE, S.VAPAG, S.ORDPG, S.ORDPGSEQ, S.VINCULO,\n"
     "               (SELECT FIRST 1 K.CONTA FROM CHEQORD K WHERE K.ORDPG = S.ORDEMCHEQUES{SEM_DESCONTO}\n"
     "                 ORDER BY CASE WHEN K.CONTA = (SELECT FIRST 1 R.CONTA FROM RATEIO_PAGAMENTO R\n"
     "                                                WHERE R.PKEMP = S.PKEMP AND R.NUMSUB = S.NUMSUB\n"
@@ -295,13 +297,13 @@ const char* const kSql2020 =
     "                               THEN 0 WHEN K.CONTA IS NULL THEN 2 ELSE 1 END, K.CONTA) AS CONTACHEQUE,\n"
     "               (SELECT COUNT(*) FROM CHEQORD K WHERE K.ORDPG = S.ORDEMCHEQUES) AS CHEQUESORDEM,\n"
     "               (SELECT COUNT(*) FROM CHEQORD K WHERE K.ORDPG = S.ORDEMCHEQUES{SEM_DESCONTO}) AS CHEQUESPAGOS\n"
-    "          FROM (SELECT M.PKEMP, M.NUMSUB, M.FICHA, M.CODIF, M.DATAE, M.VAPAG, M.ORDPG,\n"
+    "          FROM (SELECT M.PKEMP, M.NUMSUB, M.FICHA, M.CODIF, M.DATAE, M.VAPAG, M.ORDPG, M.ORDPGSEQ,\n"
     "                       IIF(M.ANULADA IS NOT NULL AND NOT EXISTS(SELECT 1 FROM CHEQORD K WHERE K.ORDPG = M.ORDPG),\n"
     "                           M.ANULADA, M.ORDPG) AS ORDEMCHEQUES,\n"
     "                       IIF(M.ANULADA IS NOT NULL AND NOT EXISTS(SELECT 1 FROM SUBORD J WHERE J.ORDPG = M.ORDPG\n"
     "                                                                 AND J.PKEMP = M.PKEMP AND J.NUMSUB = M.NUMSUB),\n"
     "                           M.ANULADA, M.ORDPG) AS VINCULO\n"
-    "                  FROM (SELECT P.PKEMP, P.NUMSUB, P.FICHA, P.CODIF, P.DATAE, P.VAPAG, P.ORDPG,\n"
+    "                  FROM (SELECT P.PKEMP, P.NUMSUB, P.FICHA, P.CODIF, P.DATAE, P.VAPAG, P.ORDPG, P.ORDPGSEQ,\n"
     "                               IIF(P.VAPAG < 0, (SELECT MAX(O.ORDPG_ANULA) FROM ORDPAG O WHERE O.ORDPG = P.ORDPG),\n"
     "                                   NULL) AS ANULADA\n"
     "                          FROM (SELECT P.PKEMP, P.NUMSUB, P.FICHA, P.CODIF, P.DATAE, P.VAPAG, P.ORDPG, P.ORDPGSEQ\n"
@@ -486,8 +488,15 @@ const YearTable<Edition> kEditions{"DespesaExtra.txt", {
 class DespesaExtraFile : public CourtFileWriter {
 public:
     // Each row is a share of an extra-budget payment (its commitment's
-    // payment), made distinct from its split rows and cheques.
-    HostRows hostRows() const override { return {"RATEIO_PAGAMENTO", {"CODAUDESP", "PKEMP_PAGO", "NUMSUB_PAGO"}, {}, true}; }
+    // payment), made distinct from its split rows and cheques: the share
+    // itself (ITEM_PAGO) from 2022; in 2020 and 2021 a payment movement of
+    // a day, the sum of the shares it lists (LEDGER_KEYS).
+    HostRows hostRows() const override
+    {
+        if (m_e.sql == kSql2020)
+            return {"RATEIO_PAGAMENTO", {"CODAUDESP", "PKEMP_PAGO", "NUMSUB_PAGO"}, {}, true, {}, "LEDGER_KEYS"};
+        return {"RATEIO_PAGAMENTO", {"CODAUDESP", "PKEMP_PAGO", "NUMSUB_PAGO"}, {}, true, {"ITEM_PAGO"}};
+    }
     explicit DespesaExtraFile(GeneratorDataModule& dm)
         : CourtFileWriter(dm, kEditions.at(dm.year()).file), m_e(kEditions.at(dm.year())),
           m_codes(QStringLiteral("CODIGO")), m_plan(QStringLiteral("Codigo"))
