@@ -2,6 +2,7 @@
 
 #include "generation/SqlText.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSetProvider.h"
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
@@ -24,26 +25,19 @@ const char* const kAtosDoPeriodo = "(SELECT C.DECRETO FROM CADDECRETO C WHERE C.
 
 QString consultaDotacoes(bool positivas)
 {
-    // The unit's and the category's names are found in memory (nomes()):
-    // neither power, organ and unit nor the classification's parts are a
-    // key of their registers, and looked up by the engine for every entry
-    // they read the whole register each time.
+    // Every name an entry prints is found in memory (nomes()): the unit's
+    // and the category's, whose columns are not a key of their registers
+    // (looked up by the engine for every entry they read the whole register
+    // each time), and the sources', the link's, the power's, the organ's and
+    // the program's, seven more lookups an entry that a year's 80,000
+    // entries made twice the engine's work of reading them.
     return QStringLiteral(
                "SELECT D.DECRETO, DD.FONINDUSO, DD.FONGRUPO, DD.FONCODIGO, D.FICHA, DD.VINGRUPO, DD.VINCODIGO,"
-               " FI.NOME AS FONINDUSODESCR, FG.NOME AS FONGRUPODESCR, FC.NOME AS FONCODIGODESCR,"
-               " VC.NOME AS VINCODIGODESCR, DD.PODER, PD.NOME AS PODER_NOME, DD.ORGAO, OG.NOME AS ORGAO_NOME,"
-               " DD.UNIDADE, DD.PROGRAMA, PG.NOME AS PROGRAMA_NOME, DD.CFPRO,"
+               " DD.PODER, DD.ORGAO, DD.UNIDADE, DD.PROGRAMA, DD.CFPRO,"
                " DD.CATEGORIA, DD.GRUPO, DD.MODALIDADE, DD.ELEMENTO, DD.DESDOBRO, D.VALOR,"
                " D.NLANC, D.PK_DESALD, DD.FICHA AS FICHA_DOTACAO, DD.DOTAC, DD.CREDITO"
                " FROM DESALD D"
                " LEFT JOIN DESDIS DD ON DD.FICHA = D.FICHA"
-               " LEFT JOIN FONINDUSO FI ON FI.FONINDUSO = DD.FONINDUSO"
-               " LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = DD.FONGRUPO"
-               " LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = DD.FONCODIGO"
-               " LEFT JOIN VINCODIGO VC ON VC.VINGRUPO = DD.VINGRUPO AND VC.VINCODIGO = DD.VINCODIGO"
-               " LEFT JOIN TABPODER PD ON PD.PODER = DD.PODER"
-               " LEFT JOIN TABORGAO OG ON OG.PODER = DD.PODER AND OG.ORGAO = DD.ORGAO"
-               " LEFT JOIN TABPROGRAMA PG ON PG.PROGRAMA = DD.PROGRAMA"
                " WHERE D.DECRETO IN %1 AND %2"
                // The category follows from the appropriation (FICHA).
                " ORDER BY D.DECRETO, DD.PODER, DD.ORGAO, DD.UNIDADE, %3")
@@ -88,6 +82,36 @@ std::optional<QString> chave(const Query& q, std::initializer_list<int> colunas)
     for (int c : colunas)
         partes.push_back(q.value(c));
     return chave(partes);
+}
+
+// The name (NOME) a register gives its key, read once, as the calculated
+// field `campo` of the entries: their columns of the key's names find it as
+// a join by the register's key (its primary key) would, the field of the
+// very type and size the register's column has.
+FieldDef nomeDoCadastro(Connection& host, const QString& campo, const QString& cadastro, const QStringList& chaves)
+{
+    auto nomes = std::make_shared<QHash<QString, DbValue>>();
+    Query q(host, QStringLiteral("SELECT %1, NOME AS %2 FROM %3").arg(chaves.join(QStringLiteral(", ")), campo, cadastro));
+    const int n = static_cast<int>(chaves.size());
+    std::vector<DbValue> partes(static_cast<size_t>(n));
+    for (q.open(); !q.eof(); q.next()) {
+        for (int i = 0; i < n; ++i)
+            partes[static_cast<size_t>(i)] = q.value(i);
+        if (const auto k = chave(partes))
+            nomes->insert(*k, q.value(n));
+    }
+    FieldDef d = fieldDefsFromColumns(q.columns()).back();
+    d.required = false;
+    d.calculatedBy([nomes, chaves](const RecordView& r) -> DbValue {
+        std::vector<DbValue> valores;
+        valores.reserve(static_cast<size_t>(chaves.size()));
+        for (const QString& c : chaves)
+            valores.push_back(r.value(c));
+        const auto k = chave(valores);
+        const auto it = k ? nomes->constFind(*k) : nomes->constEnd();
+        return it == nomes->constEnd() ? DbValue() : *it;
+    });
+    return d;
 }
 
 // The names the entries print, from the unit and category registers read
@@ -141,7 +165,19 @@ std::vector<FieldDef> nomes(Connection& host)
     catec.calculatedBy([categoria](const RecordView& r) { return categoria(r).first; });
     FieldDef nome = FieldDef::text(QStringLiteral("NOME"), 200);
     nome.calculatedBy([categoria](const RecordView& r) { return categoria(r).second; });
-    return {unidadeNome, titulo, catec, nome};
+    return {unidadeNome,
+            titulo,
+            catec,
+            nome,
+            nomeDoCadastro(host, QStringLiteral("FONINDUSODESCR"), QStringLiteral("FONINDUSO"), {QStringLiteral("FONINDUSO")}),
+            nomeDoCadastro(host, QStringLiteral("FONGRUPODESCR"), QStringLiteral("FONGRUPO"), {QStringLiteral("FONGRUPO")}),
+            nomeDoCadastro(host, QStringLiteral("FONCODIGODESCR"), QStringLiteral("FONCODIGO"), {QStringLiteral("FONCODIGO")}),
+            nomeDoCadastro(host, QStringLiteral("VINCODIGODESCR"), QStringLiteral("VINCODIGO"),
+                           {QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO")}),
+            nomeDoCadastro(host, QStringLiteral("PODER_NOME"), QStringLiteral("TABPODER"), {QStringLiteral("PODER")}),
+            nomeDoCadastro(host, QStringLiteral("ORGAO_NOME"), QStringLiteral("TABORGAO"),
+                           {QStringLiteral("PODER"), QStringLiteral("ORGAO")}),
+            nomeDoCadastro(host, QStringLiteral("PROGRAMA_NOME"), QStringLiteral("TABPROGRAMA"), {QStringLiteral("PROGRAMA")})};
 }
 
 // The appropriations of one act, increased or annulled, by budget unit.
