@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
 #include "platform/report/ReportFormat.h"
+#include "reports/CadastroEmMemoria.h"
 #include "shell/Funcoes.h"
 
 #include <QHash>
@@ -51,37 +52,13 @@ QString consultaDotacoes(bool positivas)
                        : QStringLiteral("D.FICHA, DD.PROGRAMA, DD.CFPRO, D.VALOR"));
 }
 
-// A key of text values as the database compares them: blanks at the end
-// do not count; a NULL part matches nothing (no key).
-std::optional<QString> chave(const std::vector<DbValue>& partes)
-{
-    QString out;
-    for (const DbValue& v : partes) {
-        if (v.isNull())
-            return std::nullopt;
-        QString t = v.asString();
-        while (t.endsWith(u' '))
-            t.chop(1);
-        out += t + QChar(0x1F);
-    }
-    return out;
-}
-
-std::optional<QString> chave(const RecordView& r, std::initializer_list<QString> campos)
+std::vector<DbValue> partesDe(const RecordView& r, const QStringList& campos)
 {
     std::vector<DbValue> partes;
-    partes.reserve(campos.size());
+    partes.reserve(static_cast<size_t>(campos.size()));
     for (const QString& c : campos)
         partes.push_back(r.value(c));
-    return chave(partes);
-}
-
-std::optional<QString> chave(const Query& q, std::initializer_list<int> colunas)
-{
-    std::vector<DbValue> partes;
-    for (int c : colunas)
-        partes.push_back(q.value(c));
-    return chave(partes);
+    return partes;
 }
 
 // The name (NOME) a register gives its key, read once, as the calculated
@@ -90,27 +67,11 @@ std::optional<QString> chave(const Query& q, std::initializer_list<int> colunas)
 // very type and size the register's column has.
 FieldDef nomeDoCadastro(Connection& host, const QString& campo, const QString& cadastro, const QStringList& chaves)
 {
-    auto nomes = std::make_shared<QHash<QString, DbValue>>();
-    Query q(host, QStringLiteral("SELECT %1, NOME AS %2 FROM %3").arg(chaves.join(QStringLiteral(", ")), campo, cadastro));
-    const int n = static_cast<int>(chaves.size());
-    std::vector<DbValue> partes(static_cast<size_t>(n));
-    for (q.open(); !q.eof(); q.next()) {
-        for (int i = 0; i < n; ++i)
-            partes[static_cast<size_t>(i)] = q.value(i);
-        if (const auto k = chave(partes))
-            nomes->insert(*k, q.value(n));
-    }
-    FieldDef d = fieldDefsFromColumns(q.columns()).back();
+    auto nomes = std::make_shared<const CadastroEmMemoria>(
+        host, QStringLiteral("SELECT %1, NOME AS %2 FROM %3").arg(chaves.join(QStringLiteral(", ")), campo, cadastro));
+    FieldDef d = fieldDefsFromColumns({nomes->coluna()}).front();
     d.required = false;
-    d.calculatedBy([nomes, chaves](const RecordView& r) -> DbValue {
-        std::vector<DbValue> valores;
-        valores.reserve(static_cast<size_t>(chaves.size()));
-        for (const QString& c : chaves)
-            valores.push_back(r.value(c));
-        const auto k = chave(valores);
-        const auto it = k ? nomes->constFind(*k) : nomes->constEnd();
-        return it == nomes->constEnd() ? DbValue() : *it;
-    });
+    d.calculatedBy([nomes, chaves](const RecordView& r) { return nomes->busca(partesDe(r, chaves)).value_or(DbValue()); });
     return d;
 }
 
@@ -122,31 +83,19 @@ FieldDef nomeDoCadastro(Connection& host, const QString& campo, const QString& c
 // the category's code and name.
 std::vector<FieldDef> nomes(Connection& host)
 {
-    auto unidades = std::make_shared<QHash<QString, DbValue>>();
-    {
-        Query q(host, QStringLiteral("SELECT U.PODER, U.ORGAO, U.UNIDADE, U.NOME FROM TABUNIDADE U ORDER BY U.CODLO"));
-        for (q.open(); !q.eof(); q.next())
-            if (const auto k = chave(q, {0, 1, 2}); k && !unidades->contains(*k))
-                unidades->insert(*k, q.value(3));
-    }
-    auto categorias = std::make_shared<QHash<QString, std::pair<DbValue, DbValue>>>();
-    {
-        Query q(host, QStringLiteral("SELECT T.CATEGORIA, T.GRUPO, T.MODALIDADE, T.ELEMENTO, T.DESDOBRO, T.CATEC, T.NOME"
-                                     " FROM TABCATEC T ORDER BY T.CATEC"));
-        for (q.open(); !q.eof(); q.next())
-            if (const auto k = chave(q, {0, 1, 2, 3, 4}); k && !categorias->contains(*k))
-                categorias->insert(*k, {q.value(5), q.value(6)});
-    }
-    const auto nomeUnidade = [unidades](const RecordView& r) -> DbValue {
-        const auto k = chave(r, {QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE")});
-        const auto it = k ? unidades->constFind(*k) : unidades->constEnd();
-        return it == unidades->constEnd() ? DbValue() : *it;
-    };
-    const auto categoria = [categorias](const RecordView& r) {
-        const auto k = chave(r, {QStringLiteral("CATEGORIA"), QStringLiteral("GRUPO"), QStringLiteral("MODALIDADE"),
-                                 QStringLiteral("ELEMENTO"), QStringLiteral("DESDOBRO")});
-        const auto it = k ? categorias->constFind(*k) : categorias->constEnd();
-        return it == categorias->constEnd() ? std::pair<DbValue, DbValue>() : *it;
+    auto unidades = std::make_shared<const CadastroEmMemoria>(
+        host, QStringLiteral("SELECT U.PODER, U.ORGAO, U.UNIDADE, U.NOME FROM TABUNIDADE U ORDER BY U.CODLO"));
+    auto categorias = std::make_shared<const CadastroEmMemoria>(
+        host, QStringLiteral("SELECT T.CATEGORIA, T.GRUPO, T.MODALIDADE, T.ELEMENTO, T.DESDOBRO, T.CATEC FROM TABCATEC T"
+                             " ORDER BY T.CATEC"));
+    auto nomesCategorias = std::make_shared<const CadastroEmMemoria>(
+        host, QStringLiteral("SELECT T.CATEGORIA, T.GRUPO, T.MODALIDADE, T.ELEMENTO, T.DESDOBRO, T.NOME FROM TABCATEC T"
+                             " ORDER BY T.CATEC"));
+    const QStringList unidade = {QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE")};
+    const QStringList classificacao = {QStringLiteral("CATEGORIA"), QStringLiteral("GRUPO"), QStringLiteral("MODALIDADE"),
+                                       QStringLiteral("ELEMENTO"), QStringLiteral("DESDOBRO")};
+    const auto nomeUnidade = [unidades, unidade](const RecordView& r) {
+        return unidades->busca(partesDe(r, unidade)).value_or(DbValue());
     };
     FieldDef unidadeNome = FieldDef::text(QStringLiteral("UNIDADE_NOME"), 120);
     unidadeNome.calculatedBy(nomeUnidade);
@@ -162,9 +111,13 @@ std::vector<FieldDef> nomes(Connection& host)
                + (nome.isNull() ? QString() : QStringLiteral(" - ") + nome.asString().trimmed());
     });
     FieldDef catec = FieldDef::text(QStringLiteral("CATEC"), 20);
-    catec.calculatedBy([categoria](const RecordView& r) { return categoria(r).first; });
+    catec.calculatedBy([categorias, classificacao](const RecordView& r) {
+        return categorias->busca(partesDe(r, classificacao)).value_or(DbValue());
+    });
     FieldDef nome = FieldDef::text(QStringLiteral("NOME"), 200);
-    nome.calculatedBy([categoria](const RecordView& r) { return categoria(r).second; });
+    nome.calculatedBy([nomesCategorias, classificacao](const RecordView& r) {
+        return nomesCategorias->busca(partesDe(r, classificacao)).value_or(DbValue());
+    });
     return {unidadeNome,
             titulo,
             catec,
