@@ -775,13 +775,8 @@ TEST_F(AnnexShapes, AnnexOneNamesWhatTheRegistersCallTheCodes)
     exec(QStringLiteral("UPDATE DESPES SET CODLO_ANT = '02002 ' WHERE PKEMP = 975"));
     empenhoDaForma(976, 0, 5, 1, "2026-03-02", "60.00");
 
-    auto dm = AnnexPrinting::criarAnexo(0, host());
-    dm->Tela.mes = 3;
-    dm->Tela.dtIni = QDate(2026, 3, 1);
-    dm->Tela.dtFim = QDate(2026, 3, 31);
-    Report r(dm->layoutPadrao());
-    dm->preparar(r);
-    ClientDataSet* t = r.data();
+    const auto r = anexoDeMarcoLido(0);
+    ClientDataSet* t = r->data();
     ASSERT_NE(t, nullptr);
     std::map<qint64, QStringList> impressos;
     for (t->first(); !t->eof(); t->next())

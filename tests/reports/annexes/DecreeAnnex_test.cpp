@@ -289,19 +289,14 @@ void codigosDosCadastros()
 TEST_F(DecreeAnnexTest, EachEntryNamesWhatItsRegistersCallItsCodes)
 {
     codigosDosCadastros();
-    auto dm = AnnexPrinting::criarAnexo(7, host());
-    dm->Tela.mes = 3;
-    dm->Tela.dtIni = QDate(2026, 3, 1);
-    dm->Tela.dtFim = QDate(2026, 3, 31);
-    Report r(dm->layoutPadrao());
-    dm->preparar(r);
+    const auto r = anexoDeMarcoLido(7);
     const QStringList campos = {QStringLiteral("FONINDUSODESCR"), QStringLiteral("FONGRUPODESCR"),
                                 QStringLiteral("FONCODIGODESCR"), QStringLiteral("VINCODIGODESCR"),
                                 QStringLiteral("PODER_NOME"), QStringLiteral("ORGAO_NOME"),
                                 QStringLiteral("PROGRAMA_NOME")};
     std::map<qint64, QStringList> impressos;
     for (const char* tabela : {"POSITIVO", "NEGATIVO"}) {
-        ClientDataSet* t = r.data(QString::fromLatin1(tabela));
+        ClientDataSet* t = r->data(QString::fromLatin1(tabela));
         ASSERT_NE(t, nullptr) << tabela;
         for (t->first(); !t->eof(); t->next()) {
             QStringList nomes;
