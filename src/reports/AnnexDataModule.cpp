@@ -102,8 +102,13 @@ QString AnnexDataModule::doEmpenho(const QString& alias)
 
 QString AnnexDataModule::daDespesaDoExercicio(const QString& alias)
 {
-    return QStringLiteral("EXISTS (SELECT 1 FROM DESPES E0 WHERE E0.PKEMP = %1 AND E0.DATAE >= :INICIO)")
-        .arg(doEmpenho(alias));
+    // A row that is its own commitment is of the exercise by its own date
+    // (PKEMP is the key: the commitment looked up would be the row itself);
+    // only a row counted under another has its commitment read, so that a
+    // year's 60,000 commitments are not each read again by key.
+    return QStringLiteral("(((%1) AND %2.DATAE >= :INICIO)"
+                          " OR EXISTS (SELECT 1 FROM DESPES E0 WHERE E0.PKEMP = %3 AND E0.DATAE >= :INICIO))")
+        .arg(linhaPropria(alias), alias, doEmpenho(alias));
 }
 
 QString AnnexDataModule::nomeDaUnidade(const QString& unidade, const QString& dotacao)

@@ -2,10 +2,12 @@
 
 #include "generation/SqlText.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSetProvider.h"
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
 #include "platform/report/ReportFormat.h"
+#include "reports/CadastroEmMemoria.h"
 #include "shell/Funcoes.h"
 
 #include <QHash>
@@ -24,26 +26,19 @@ const char* const kAtosDoPeriodo = "(SELECT C.DECRETO FROM CADDECRETO C WHERE C.
 
 QString consultaDotacoes(bool positivas)
 {
-    // The unit's and the category's names are found in memory (nomes()):
-    // neither power, organ and unit nor the classification's parts are a
-    // key of their registers, and looked up by the engine for every entry
-    // they read the whole register each time.
+    // Every name an entry prints is found in memory (nomes()): the unit's
+    // and the category's, whose columns are not a key of their registers
+    // (looked up by the engine for every entry they read the whole register
+    // each time), and the sources', the link's, the power's, the organ's and
+    // the program's, seven more lookups an entry that a year's 80,000
+    // entries made twice the engine's work of reading them.
     return QStringLiteral(
                "SELECT D.DECRETO, DD.FONINDUSO, DD.FONGRUPO, DD.FONCODIGO, D.FICHA, DD.VINGRUPO, DD.VINCODIGO,"
-               " FI.NOME AS FONINDUSODESCR, FG.NOME AS FONGRUPODESCR, FC.NOME AS FONCODIGODESCR,"
-               " VC.NOME AS VINCODIGODESCR, DD.PODER, PD.NOME AS PODER_NOME, DD.ORGAO, OG.NOME AS ORGAO_NOME,"
-               " DD.UNIDADE, DD.PROGRAMA, PG.NOME AS PROGRAMA_NOME, DD.CFPRO,"
+               " DD.PODER, DD.ORGAO, DD.UNIDADE, DD.PROGRAMA, DD.CFPRO,"
                " DD.CATEGORIA, DD.GRUPO, DD.MODALIDADE, DD.ELEMENTO, DD.DESDOBRO, D.VALOR,"
                " D.NLANC, D.PK_DESALD, DD.FICHA AS FICHA_DOTACAO, DD.DOTAC, DD.CREDITO"
                " FROM DESALD D"
                " LEFT JOIN DESDIS DD ON DD.FICHA = D.FICHA"
-               " LEFT JOIN FONINDUSO FI ON FI.FONINDUSO = DD.FONINDUSO"
-               " LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = DD.FONGRUPO"
-               " LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = DD.FONCODIGO"
-               " LEFT JOIN VINCODIGO VC ON VC.VINGRUPO = DD.VINGRUPO AND VC.VINCODIGO = DD.VINCODIGO"
-               " LEFT JOIN TABPODER PD ON PD.PODER = DD.PODER"
-               " LEFT JOIN TABORGAO OG ON OG.PODER = DD.PODER AND OG.ORGAO = DD.ORGAO"
-               " LEFT JOIN TABPROGRAMA PG ON PG.PROGRAMA = DD.PROGRAMA"
                " WHERE D.DECRETO IN %1 AND %2"
                // The category follows from the appropriation (FICHA).
                " ORDER BY D.DECRETO, DD.PODER, DD.ORGAO, DD.UNIDADE, %3")
@@ -57,37 +52,27 @@ QString consultaDotacoes(bool positivas)
                        : QStringLiteral("D.FICHA, DD.PROGRAMA, DD.CFPRO, D.VALOR"));
 }
 
-// A key of text values as the database compares them: blanks at the end
-// do not count; a NULL part matches nothing (no key).
-std::optional<QString> chave(const std::vector<DbValue>& partes)
-{
-    QString out;
-    for (const DbValue& v : partes) {
-        if (v.isNull())
-            return std::nullopt;
-        QString t = v.asString();
-        while (t.endsWith(u' '))
-            t.chop(1);
-        out += t + QChar(0x1F);
-    }
-    return out;
-}
-
-std::optional<QString> chave(const RecordView& r, std::initializer_list<QString> campos)
+std::vector<DbValue> partesDe(const RecordView& r, const QStringList& campos)
 {
     std::vector<DbValue> partes;
-    partes.reserve(campos.size());
+    partes.reserve(static_cast<size_t>(campos.size()));
     for (const QString& c : campos)
         partes.push_back(r.value(c));
-    return chave(partes);
+    return partes;
 }
 
-std::optional<QString> chave(const Query& q, std::initializer_list<int> colunas)
+// The name (NOME) a register gives its key, read once, as the calculated
+// field `campo` of the entries: their columns of the key's names find it as
+// a join by the register's key (its primary key) would, the field of the
+// very type and size the register's column has.
+FieldDef nomeDoCadastro(Connection& host, const QString& campo, const QString& cadastro, const QStringList& chaves)
 {
-    std::vector<DbValue> partes;
-    for (int c : colunas)
-        partes.push_back(q.value(c));
-    return chave(partes);
+    auto nomes = std::make_shared<const CadastroEmMemoria>(
+        host, QStringLiteral("SELECT %1, NOME AS %2 FROM %3").arg(chaves.join(QStringLiteral(", ")), campo, cadastro));
+    FieldDef d = fieldDefsFromColumns({nomes->coluna()}).front();
+    d.required = false;
+    d.calculatedBy([nomes, chaves](const RecordView& r) { return nomes->busca(partesDe(r, chaves)).value_or(DbValue()); });
+    return d;
 }
 
 // The names the entries print, from the unit and category registers read
@@ -98,31 +83,19 @@ std::optional<QString> chave(const Query& q, std::initializer_list<int> colunas)
 // the category's code and name.
 std::vector<FieldDef> nomes(Connection& host)
 {
-    auto unidades = std::make_shared<QHash<QString, DbValue>>();
-    {
-        Query q(host, QStringLiteral("SELECT U.PODER, U.ORGAO, U.UNIDADE, U.NOME FROM TABUNIDADE U ORDER BY U.CODLO"));
-        for (q.open(); !q.eof(); q.next())
-            if (const auto k = chave(q, {0, 1, 2}); k && !unidades->contains(*k))
-                unidades->insert(*k, q.value(3));
-    }
-    auto categorias = std::make_shared<QHash<QString, std::pair<DbValue, DbValue>>>();
-    {
-        Query q(host, QStringLiteral("SELECT T.CATEGORIA, T.GRUPO, T.MODALIDADE, T.ELEMENTO, T.DESDOBRO, T.CATEC, T.NOME"
-                                     " FROM TABCATEC T ORDER BY T.CATEC"));
-        for (q.open(); !q.eof(); q.next())
-            if (const auto k = chave(q, {0, 1, 2, 3, 4}); k && !categorias->contains(*k))
-                categorias->insert(*k, {q.value(5), q.value(6)});
-    }
-    const auto nomeUnidade = [unidades](const RecordView& r) -> DbValue {
-        const auto k = chave(r, {QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE")});
-        const auto it = k ? unidades->constFind(*k) : unidades->constEnd();
-        return it == unidades->constEnd() ? DbValue() : *it;
-    };
-    const auto categoria = [categorias](const RecordView& r) {
-        const auto k = chave(r, {QStringLiteral("CATEGORIA"), QStringLiteral("GRUPO"), QStringLiteral("MODALIDADE"),
-                                 QStringLiteral("ELEMENTO"), QStringLiteral("DESDOBRO")});
-        const auto it = k ? categorias->constFind(*k) : categorias->constEnd();
-        return it == categorias->constEnd() ? std::pair<DbValue, DbValue>() : *it;
+    auto unidades = std::make_shared<const CadastroEmMemoria>(
+        host, QStringLiteral("SELECT U.PODER, U.ORGAO, U.UNIDADE, U.NOME FROM TABUNIDADE U ORDER BY U.CODLO"));
+    auto categorias = std::make_shared<const CadastroEmMemoria>(
+        host, QStringLiteral("SELECT T.CATEGORIA, T.GRUPO, T.MODALIDADE, T.ELEMENTO, T.DESDOBRO, T.CATEC FROM TABCATEC T"
+                             " ORDER BY T.CATEC"));
+    auto nomesCategorias = std::make_shared<const CadastroEmMemoria>(
+        host, QStringLiteral("SELECT T.CATEGORIA, T.GRUPO, T.MODALIDADE, T.ELEMENTO, T.DESDOBRO, T.NOME FROM TABCATEC T"
+                             " ORDER BY T.CATEC"));
+    const QStringList unidade = {QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE")};
+    const QStringList classificacao = {QStringLiteral("CATEGORIA"), QStringLiteral("GRUPO"), QStringLiteral("MODALIDADE"),
+                                       QStringLiteral("ELEMENTO"), QStringLiteral("DESDOBRO")};
+    const auto nomeUnidade = [unidades, unidade](const RecordView& r) {
+        return unidades->busca(partesDe(r, unidade)).value_or(DbValue());
     };
     FieldDef unidadeNome = FieldDef::text(QStringLiteral("UNIDADE_NOME"), 120);
     unidadeNome.calculatedBy(nomeUnidade);
@@ -138,10 +111,26 @@ std::vector<FieldDef> nomes(Connection& host)
                + (nome.isNull() ? QString() : QStringLiteral(" - ") + nome.asString().trimmed());
     });
     FieldDef catec = FieldDef::text(QStringLiteral("CATEC"), 20);
-    catec.calculatedBy([categoria](const RecordView& r) { return categoria(r).first; });
+    catec.calculatedBy([categorias, classificacao](const RecordView& r) {
+        return categorias->busca(partesDe(r, classificacao)).value_or(DbValue());
+    });
     FieldDef nome = FieldDef::text(QStringLiteral("NOME"), 200);
-    nome.calculatedBy([categoria](const RecordView& r) { return categoria(r).second; });
-    return {unidadeNome, titulo, catec, nome};
+    nome.calculatedBy([nomesCategorias, classificacao](const RecordView& r) {
+        return nomesCategorias->busca(partesDe(r, classificacao)).value_or(DbValue());
+    });
+    return {unidadeNome,
+            titulo,
+            catec,
+            nome,
+            nomeDoCadastro(host, QStringLiteral("FONINDUSODESCR"), QStringLiteral("FONINDUSO"), {QStringLiteral("FONINDUSO")}),
+            nomeDoCadastro(host, QStringLiteral("FONGRUPODESCR"), QStringLiteral("FONGRUPO"), {QStringLiteral("FONGRUPO")}),
+            nomeDoCadastro(host, QStringLiteral("FONCODIGODESCR"), QStringLiteral("FONCODIGO"), {QStringLiteral("FONCODIGO")}),
+            nomeDoCadastro(host, QStringLiteral("VINCODIGODESCR"), QStringLiteral("VINCODIGO"),
+                           {QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO")}),
+            nomeDoCadastro(host, QStringLiteral("PODER_NOME"), QStringLiteral("TABPODER"), {QStringLiteral("PODER")}),
+            nomeDoCadastro(host, QStringLiteral("ORGAO_NOME"), QStringLiteral("TABORGAO"),
+                           {QStringLiteral("PODER"), QStringLiteral("ORGAO")}),
+            nomeDoCadastro(host, QStringLiteral("PROGRAMA_NOME"), QStringLiteral("TABPROGRAMA"), {QStringLiteral("PROGRAMA")})};
 }
 
 // The appropriations of one act, increased or annulled, by budget unit.

@@ -1,8 +1,13 @@
 #include "reports/TdmAnexoEmpenhos.h"
 
 #include "generation/SqlText.h"
+#include "platform/dataset/ClientDataSet.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportElements.h"
+#include "reports/CadastroEmMemoria.h"
+
+#include <algorithm>
+#include <memory>
 
 #include <functional>
 
@@ -102,26 +107,81 @@ QString TdmAnexoEmpenhos::colunasValores(const QString& v)
         .arg(v);
 }
 
+QString TdmAnexoEmpenhos::juncaoDotacao()
+{
+    return QStringLiteral(" LEFT JOIN DESDIS B ON B.FICHA = A.FICHA LEFT JOIN TABEMPRESA EMP ON EMP.EMPRESA = B.EMPRESA");
+}
+
 QString TdmAnexoEmpenhos::juncoes()
 {
-    return QStringLiteral(
-        " LEFT JOIN DESDIS B ON B.FICHA = A.FICHA"
-        " LEFT JOIN TABEMPRESA EMP ON EMP.EMPRESA = B.EMPRESA"
-        " LEFT JOIN DESFOR C ON C.CODIF = A.CODIF"
-        " LEFT JOIN TABUNIDADE D ON D.CODLO = COALESCE(A.CODLO_ANT, B.CODLO)"
-        " LEFT JOIN TABPROJATIV E ON E.PROJATIV = B.PROJATIV");
+    return juncaoDotacao()
+           + QStringLiteral(" LEFT JOIN DESFOR C ON C.CODIF = A.CODIF"
+                            " LEFT JOIN TABUNIDADE D ON D.CODLO = COALESCE(A.CODLO_ANT, B.CODLO)"
+                            " LEFT JOIN TABPROJATIV E ON E.PROJATIV = B.PROJATIV");
 }
 
 QString TdmAnexoEmpenhos::colunasGrupos()
 {
+    // The names are not read here: nomes() finds them in their registers,
+    // read once, by these columns (a year's 60,000 commitments made three
+    // lookups each, a fifth of the statement).
     return QStringLiteral(
                " IIF(EMP.EMPRESA IS NULL, 1, 0) AS SEM_ENTIDADE,"
                " IIF(EMP.EMPRESA IS NULL, '%1', COALESCE(A.CODLO_ANT, B.CODLO, 'SEM UNIDADE')) AS CODLO,"
-               " IIF(EMP.EMPRESA IS NULL, '%2', %3) AS NOME_UNIDADE,"
                " COALESCE(B.PROJATIV, IIF(B.FICHA IS NULL, 'FICHA ' || A.FICHA, 'SEM AÇÃO')) AS PROJATIV,"
-               " COALESCE(E.NOME, IIF(B.FICHA IS NULL, 'DOTAÇÃO NÃO CADASTRADA', 'PROJETO/ATIVIDADE NÃO CADASTRADO'))"
-               " AS NOME_PROJETO,")
-        .arg(semEntidade(), semEntidadeDescricao(), nomeDaUnidade(QStringLiteral("D"), QStringLiteral("B")));
+               " COALESCE(A.CODLO_ANT, B.CODLO) AS CODLO_DA_UNIDADE, B.PODER, B.ORGAO, B.UNIDADE,"
+               " B.FICHA AS FICHA_DA_DOTACAO, B.PROJATIV AS PROJATIV_DA_DOTACAO, A.CODIF,")
+        .arg(semEntidade());
+}
+
+std::vector<FieldDef> TdmAnexoEmpenhos::nomes(Connection& host)
+{
+    using Cadastro = std::shared_ptr<const CadastroEmMemoria>;
+    const auto valor = [](const RecordView& r, const char* campo) { return r.value(QString::fromLatin1(campo)); };
+    const auto texto = [](const QString& campo, const CadastroEmMemoria& c, qsizetype minimo) {
+        return FieldDef::text(campo, static_cast<int>(std::max<qsizetype>(c.coluna().size, minimo)));
+    };
+    // A row of no entity is under semEntidade()'s description; else the
+    // unit's name by its code, else the first unit (by code) of the
+    // appropriation's power, organ and unit, which are not a key.
+    const Cadastro porCodigo = std::make_shared<const CadastroEmMemoria>(
+        host, QStringLiteral("SELECT U.CODLO, U.NOME FROM TABUNIDADE U"));
+    const Cadastro porPartes = std::make_shared<const CadastroEmMemoria>(
+        host, QStringLiteral("SELECT U.PODER, U.ORGAO, U.UNIDADE, U.NOME FROM TABUNIDADE U ORDER BY U.CODLO"));
+    FieldDef unidade = texto(QStringLiteral("NOME_UNIDADE"), *porCodigo, semEntidadeDescricao().size());
+    unidade.calculatedBy([porCodigo, porPartes, valor](const RecordView& r) -> DbValue {
+        if (valor(r, "SEM_ENTIDADE").asInt() == 1)
+            return semEntidadeDescricao();
+        if (const auto nome = porCodigo->busca({valor(r, "CODLO_DA_UNIDADE")}); nome && !nome->isNull())
+            return *nome;
+        if (const auto nome = porPartes->busca({valor(r, "PODER"), valor(r, "ORGAO"), valor(r, "UNIDADE")});
+            nome && !nome->isNull())
+            return *nome;
+        return QStringLiteral("UNIDADE NÃO CADASTRADA");
+    });
+    const Cadastro acoes = std::make_shared<const CadastroEmMemoria>(
+        host, QStringLiteral("SELECT E.PROJATIV, E.NOME FROM TABPROJATIV E"));
+    FieldDef projeto = texto(QStringLiteral("NOME_PROJETO"), *acoes, 32);
+    projeto.calculatedBy([acoes, valor](const RecordView& r) -> DbValue {
+        if (const auto nome = acoes->busca({valor(r, "PROJATIV_DA_DOTACAO")}); nome && !nome->isNull())
+            return *nome;
+        // Both texts as the heading has always printed them: the engine
+        // gave them as a CHAR of the longer one's length, the shorter
+        // padded with blanks.
+        const QString semProjeto = QStringLiteral("PROJETO/ATIVIDADE NÃO CADASTRADO");
+        return valor(r, "FICHA_DA_DOTACAO").isNull()
+                   ? QStringLiteral("DOTAÇÃO NÃO CADASTRADA").leftJustified(semProjeto.size())
+                   : semProjeto;
+    });
+    const Cadastro credores = std::make_shared<const CadastroEmMemoria>(
+        host, QStringLiteral("SELECT C.CODIF, C.NOME FROM DESFOR C"));
+    FieldDef fornecedor = texto(QStringLiteral("FORNECEDOR"), *credores, 21);
+    fornecedor.calculatedBy([credores, valor](const RecordView& r) -> DbValue {
+        if (const auto nome = credores->busca({valor(r, "CODIF")}); nome && !nome->isNull())
+            return *nome;
+        return QStringLiteral("CREDOR NÃO CADASTRADO");
+    });
+    return {unidade, projeto, fornecedor};
 }
 
 void TdmAnexoEmpenhos::consulta(Report& report)
@@ -133,11 +193,10 @@ void TdmAnexoEmpenhos::consulta(Report& report)
         "SELECT X.*, CAST(X.VALOR_REFORCADO - X.ANULADO - X.PAGO AS NUMERIC(18,2)) AS APAGAR FROM ("
         "SELECT   A.PKEMP,   A.NEMPG,   A.DATAE,   COALESCE(A.CFPRO_ANT, B.CFPRO) AS CFPRO,");
     sql += colunasGrupos();
-    sql += QStringLiteral(" COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, COALESCE(C.NOME, 'CREDOR NÃO CADASTRADO') AS FORNECEDOR,"
-                          " ROUND(COALESCE(A.VADEM, 0), 2) AS EMPENHADO,");
+    sql += QStringLiteral(" COALESCE(A.CATEC_ANT, A.CATEC) AS CATEC, ROUND(COALESCE(A.VADEM, 0), 2) AS EMPENHADO,");
     sql += colunasValores(QStringLiteral("V"));
     sql += QStringLiteral(" FROM ") + valoresDosEmpenhos(false) + QStringLiteral(" V INNER JOIN DESPES A ON A.PKEMP = V.PKEMP");
-    sql += juncoes();
+    sql += juncaoDotacao();
     // Issued in the exercise up to the reference month's end, on budget
     // appropriations (or on one the database lacks): the spending annex V
     // details. An appropriation is a budget one by the court files' own
@@ -151,7 +210,7 @@ void TdmAnexoEmpenhos::consulta(Report& report)
     sql += condicaoVinculo(QStringLiteral("A"), p);
     sql += condicaoEntidade(QStringLiteral("B.EMPRESA"), p);
     sql += QStringLiteral(") X ORDER BY X.SEM_ENTIDADE, X.CODLO, X.PROJATIV, X.CATEC, X.DATAE, X.NEMPG");
-    report.setQuery(QString(), m_host, withRulePieces(sql), p);
+    report.setQuery(QString(), m_host, withRulePieces(sql), p, nomes(m_host));
 }
 
 QString TdmAnexoEmpenhos::referencia() const

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/dataset/FieldDef.h"
 #include "reports/AnnexDataModule.h"
+
+#include <vector>
 
 // Annex I: the commitments issued in the exercise up to the reference
 // month, by budget unit, project or activity and expense element, with
@@ -25,20 +28,27 @@ public:
     // The four amounts' columns (ANULADO, LIQUIDADO, PAGO, VALOR_REFORCADO)
     // of the derived table `valores` (its alias).
     static QString colunasValores(const QString& valores);
-    // The joins from the commitment A to its appropriation B, supplier C,
-    // budget unit D and action E. Left joins: a commitment whose
-    // appropriation, supplier, unit or action is missing still prints.
-    // The entity EMP is the appropriation's, when the exercise has it; the
-    // unit D is the one of the printed code.
+    // The joins from the commitment A to its appropriation B and the
+    // appropriation's entity EMP (when the exercise has it). Left joins: a
+    // commitment whose appropriation is missing still prints.
+    static QString juncaoDotacao();
+    // juncaoDotacao() and the joins to the commitment's supplier C, budget
+    // unit D (the one of the printed code) and action E, each left joined.
     static QString juncoes();
-    // After juncoes(): the group columns of a commitment, each heading with
-    // its name. SEM_ENTIDADE (1 or 0) and, for a row of no entity, the unit
-    // code semEntidade() and its description; else the unit's code and name
-    // (by its code, else the first unit of the appropriation's power, organ
-    // and unit, which are not a key). A commitment whose
-    // appropriation is missing is under "FICHA n" - "DOTAÇÃO NÃO
-    // CADASTRADA" in place of its action.
+    // After juncaoDotacao(): the group columns of a commitment.
+    // SEM_ENTIDADE (1 or 0), CODLO (semEntidade() for a row of no entity,
+    // else the unit's code) and PROJATIV (its action; "FICHA n" when its
+    // appropriation is missing), and the columns nomes() looks the names up
+    // by.
     static QString colunasGrupos();
+    // The names beside colunasGrupos(), found in their registers read once:
+    // NOME_UNIDADE (semEntidadeDescricao() for a row of no entity, else the
+    // unit's name by its code, else that of the first unit of the
+    // appropriation's power, organ and unit, which are not a key, else
+    // "UNIDADE NÃO CADASTRADA"), NOME_PROJETO (the action's, else "DOTAÇÃO
+    // NÃO CADASTRADA" or "PROJETO/ATIVIDADE NÃO CADASTRADO") and FORNECEDOR
+    // (the supplier's, else "CREDOR NÃO CADASTRADO").
+    static std::vector<FieldDef> nomes(Connection& host);
 
 protected:
     void consulta(Report& report) override;

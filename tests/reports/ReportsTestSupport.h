@@ -6,12 +6,15 @@
 
 #include "fixtures/ExerciseFixture.h"
 #include "support/ReportLines.h"
+#include "platform/report/Report.h"
 #include "platform/report/ReportDocument.h"
+#include "reports/AnnexPrinting.h"
 #include "platform/text/Decimal.h"
 
 #include <QProcess>
 #include <ostream>
 #include <algorithm>
+#include <memory>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -57,6 +60,20 @@ inline void clearRows()
                         " ENDERE = 'RUA UM, 1', CGC = '00.000.000/0001-00'"));
     exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 'PREFEITURA', 201001, '2')"));
     exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (150, 'FUNDO DE SAÚDE', 201150, '6')"));
+}
+
+// Annex `anexo` (as AnnexPrinting numbers them) of March 2026 with its
+// tables read into its report, as it prints them: what a test compares
+// field by field.
+inline std::unique_ptr<Report> anexoDeMarcoLido(int anexo)
+{
+    auto dm = AnnexPrinting::criarAnexo(anexo, host());
+    dm->Tela.mes = 3;
+    dm->Tela.dtIni = QDate(2026, 3, 1);
+    dm->Tela.dtFim = QDate(2026, 3, 31);
+    auto r = std::make_unique<Report>(dm->layoutPadrao());
+    dm->preparar(*r);
+    return r;
 }
 
 // The text pdftotext reads from the document's PDF ("" when poppler's

@@ -7,6 +7,7 @@
 // written here from the movement tables (and, for the balance still to pay,
 // with the host's CALCULA_APAGAR), never by the annex's own query.
 
+#include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportFormat.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 using namespace reptest;
@@ -745,4 +747,70 @@ TEST_F(AnnexShapes, AMissingCreditorIsNamed)
         ASSERT_TRUE(l) << qPrintable(linhas(*doc).join(u'\n'));
         EXPECT_TRUE(l->texto.contains(QStringLiteral("CREDOR NÃO CADASTRADO"))) << qPrintable(l->texto);
     }
+}
+
+// Annex I's headings and creditors name what the registers call the codes,
+// as a join by key (and, for a unit, the first unit by code of the
+// appropriation's power, organ and unit) finds them: a unit code the
+// register lacks or holds without a name, two units of one power, organ
+// and unit, a code with a blank at its end, an action or an appropriation
+// the database lacks, a creditor without a name or missing, a row of no
+// entity.
+TEST_F(AnnexShapes, AnnexOneNamesWhatTheRegistersCallTheCodes)
+{
+    clearRows();
+    seedBase();
+    exec(QStringLiteral("INSERT INTO TABUNIDADE (CODLO, NOME, PODER, ORGAO, UNIDADE) VALUES ('02003', 'SECRETARIA B2', '02', '02', '002')"));
+    exec(QStringLiteral("INSERT INTO TABUNIDADE (CODLO, NOME, PODER, ORGAO, UNIDADE) VALUES ('02004', NULL, '02', '02', '001')"));
+    for (const char* d : {"(7, 1, '09009', '02', '02', '002', '2001')", "(8, 1, '02004', '02', '02', '001', '1001')",
+                          "(9, 1, '09999', '07', '07', '007', '9999')"})
+        exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, PODER, ORGAO, UNIDADE, PROJATIV) VALUES ")
+             + QString::fromLatin1(d));
+    exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (3, NULL)"));
+    empenhoDaForma(971, 0, 7, 1, "2026-03-02", "10.00");
+    empenhoDaForma(972, 0, 8, 3, "2026-03-02", "20.00");
+    empenhoDaForma(973, 0, 9, 99, "2026-03-02", "30.00");
+    empenhoDaForma(974, 0, 77, 2, "2026-03-02", "40.00");
+    empenhoDaForma(975, 0, 1, 2, "2026-03-02", "50.00");
+    exec(QStringLiteral("UPDATE DESPES SET CODLO_ANT = '02002 ' WHERE PKEMP = 975"));
+    empenhoDaForma(976, 0, 5, 1, "2026-03-02", "60.00");
+
+    const auto r = anexoDeMarcoLido(0);
+    ClientDataSet* t = r->data();
+    ASSERT_NE(t, nullptr);
+    std::map<qint64, QStringList> impressos;
+    for (t->first(); !t->eof(); t->next())
+        impressos[t->value(QStringLiteral("PKEMP")).asInt()] = {t->value(QStringLiteral("NOME_UNIDADE")).asString(),
+                                                                 t->value(QStringLiteral("NOME_PROJETO")).asString(),
+                                                                 t->value(QStringLiteral("FORNECEDOR")).asString()};
+    std::map<qint64, QStringList> pelaJuncao;
+    Query q(host(), QStringLiteral(
+                        "SELECT A.PKEMP, IIF(EMP.EMPRESA IS NULL, 'FICHAS QUE NÃO PERTENCEM A NENHUMA ENTIDADE',"
+                        " COALESCE(D.NOME, (SELECT FIRST 1 U.NOME FROM TABUNIDADE U WHERE U.PODER = B.PODER"
+                        " AND U.ORGAO = B.ORGAO AND U.UNIDADE = B.UNIDADE ORDER BY U.CODLO), 'UNIDADE NÃO CADASTRADA')),"
+                        " COALESCE(E.NOME, IIF(B.FICHA IS NULL, 'DOTAÇÃO NÃO CADASTRADA', 'PROJETO/ATIVIDADE NÃO CADASTRADO')),"
+                        " COALESCE(C.NOME, 'CREDOR NÃO CADASTRADO')"
+                        " FROM DESPES A LEFT JOIN DESDIS B ON B.FICHA = A.FICHA"
+                        " LEFT JOIN TABEMPRESA EMP ON EMP.EMPRESA = B.EMPRESA LEFT JOIN DESFOR C ON C.CODIF = A.CODIF"
+                        " LEFT JOIN TABUNIDADE D ON D.CODLO = COALESCE(A.CODLO_ANT, B.CODLO)"
+                        " LEFT JOIN TABPROJATIV E ON E.PROJATIV = B.PROJATIV"
+                        " WHERE A.DATAE >= '2026-01-01' AND A.DATAE < '2026-04-01' AND A.VADEM > 0"
+                        " AND A.FICHA IS DISTINCT FROM 3"));
+    for (q.open(); !q.eof(); q.next())
+        pelaJuncao[q.value(0).asInt()] = {q.value(1).asString(), q.value(2).asString(), q.value(3).asString()};
+    EXPECT_EQ(impressos, pelaJuncao);
+    // What the join finds, so that the comparison says something.
+    const std::map<qint64, QStringList> formas = {
+        {971, {QStringLiteral("SECRETARIA B"), QStringLiteral("ATIVIDADE A"), QStringLiteral("CREDOR UM")}},
+        {972, {QStringLiteral("SECRETARIA A"), QStringLiteral("PROJETO B"), QStringLiteral("CREDOR NÃO CADASTRADO")}},
+        {973, {QStringLiteral("UNIDADE NÃO CADASTRADA"), QStringLiteral("PROJETO/ATIVIDADE NÃO CADASTRADO"),
+               QStringLiteral("CREDOR NÃO CADASTRADO")}},
+        {974, {QStringLiteral("FICHAS QUE NÃO PERTENCEM A NENHUMA ENTIDADE"),
+               QStringLiteral("DOTAÇÃO NÃO CADASTRADA").leftJustified(32), QStringLiteral("CREDOR DOIS")}},
+        {975, {QStringLiteral("SECRETARIA B"), QStringLiteral("ATIVIDADE A"), QStringLiteral("CREDOR DOIS")}},
+        {976, {QStringLiteral("FICHAS QUE NÃO PERTENCEM A NENHUMA ENTIDADE"), QStringLiteral("ATIVIDADE A"),
+               QStringLiteral("CREDOR UM")}},
+    };
+    for (const auto& [pk, nomes] : formas)
+        EXPECT_EQ(pelaJuncao[pk], nomes) << pk;
 }

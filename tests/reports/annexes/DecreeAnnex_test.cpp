@@ -4,7 +4,9 @@
 // figures are compared with those a query of the test reads from the
 // decree register and the entries.
 
+#include "platform/dataset/ClientDataSet.h"
 #include "platform/db/Query.h"
+#include "platform/report/Report.h"
 #include "platform/report/ReportFormat.h"
 #include "platform/services/MessageService.h"
 #include "reports/AnnexPrinting.h"
@@ -241,4 +243,97 @@ TEST_F(DecreeAnnexTest, EachActPrintsItsNumberAndEverySourceOnceWithItsLabel)
         ASSERT_TRUE(doc.has_value()) << c.forma;
         EXPECT_EQ(impresso(*doc), atos) << c.forma;
     }
+}
+
+namespace {
+
+// Appropriations whose codes name their registers' rows in the ways a
+// database holds them: a code with a blank at its end on one side only, an
+// organ's code under two powers, a code its register lacks, a link whose
+// group is empty, and an entry whose appropriation is missing.
+void codigosDosCadastros()
+{
+    for (const char* sql : {"DELETE FROM FONINDUSO WHERE FONINDUSO = '8'", "DELETE FROM FONGRUPO WHERE FONGRUPO = '9Z'",
+                            "DELETE FROM FONCODIGO WHERE FONCODIGO = '9Z81'",
+                            "DELETE FROM VINCODIGO WHERE VINGRUPO = '9Z1' AND VINCODIGO = '9Z01'"})
+        exec(QString::fromLatin1(sql));
+    exec(QStringLiteral("INSERT INTO TABPODER (PODER, NOME) VALUES ('01', 'LEGISLATIVO')"));
+    exec(QStringLiteral("INSERT INTO TABPODER (PODER, NOME) VALUES ('02', 'EXECUTIVO')"));
+    exec(QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '02', 'ÓRGÃO DO LEGISLATIVO')"));
+    exec(QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('02', '02', 'ÓRGÃO DO EXECUTIVO')"));
+    exec(QStringLiteral("INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES ('0031', 'PROGRAMA TRINTA E UM')"));
+    exec(QStringLiteral("INSERT INTO FONINDUSO (FONINDUSO, NOME) VALUES ('8', 'USO OITO')"));
+    exec(QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, NOME) VALUES ('9Z ', 'GRUPO NOVE')"));
+    exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, NOME) VALUES ('9Z81', 'FONTE NOVE')"));
+    exec(QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, NOME) VALUES ('9Z1', '9Z01', 'VÍNCULO NOVE')"));
+    exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, CFPRO, DOTAC, CREDITO,"
+                        " FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO)"
+                        " VALUES (31, 1, '02', '02', '001', '0031 ', '04.122.0031.2001', 1000, 'OR',"
+                        " '8', '9Z', '9Z81', '9Z1', '9Z01')"));
+    exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, CFPRO, DOTAC, CREDITO,"
+                        " FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO)"
+                        " VALUES (32, 1, '01', '02', '001', '0032', '01.031.0032.2001', 1000, 'OR',"
+                        " '8', '9Y', NULL, NULL, '9Z01')"));
+    ato(31, "31", "2026-03-10");
+    lancamento(31, 31, 1, "100.00");
+    lancamento(31, 32, 1, "200.00");
+    lancamento(31, 32, 4, "-50.00");
+    lancamento(31, 99, 1, "10.00");
+}
+
+} // namespace
+
+// The names an entry's appropriation takes from its registers (sources,
+// link, power, organ, program) are the ones a join by each register's key
+// finds, for every entry of both articles.
+TEST_F(DecreeAnnexTest, EachEntryNamesWhatItsRegistersCallItsCodes)
+{
+    codigosDosCadastros();
+    const auto r = anexoDeMarcoLido(7);
+    const QStringList campos = {QStringLiteral("FONINDUSODESCR"), QStringLiteral("FONGRUPODESCR"),
+                                QStringLiteral("FONCODIGODESCR"), QStringLiteral("VINCODIGODESCR"),
+                                QStringLiteral("PODER_NOME"), QStringLiteral("ORGAO_NOME"),
+                                QStringLiteral("PROGRAMA_NOME")};
+    std::map<qint64, QStringList> impressos;
+    for (const char* tabela : {"POSITIVO", "NEGATIVO"}) {
+        ClientDataSet* t = r->data(QString::fromLatin1(tabela));
+        ASSERT_NE(t, nullptr) << tabela;
+        for (t->first(); !t->eof(); t->next()) {
+            QStringList nomes;
+            for (const QString& c : campos)
+                nomes << (t->value(c).isNull() ? QStringLiteral("<nenhum>") : t->value(c).asString());
+            impressos[t->value(QStringLiteral("PK_DESALD")).asInt()] = nomes;
+        }
+    }
+    std::map<qint64, QStringList> pelaJuncao;
+    Query q(host(), QStringLiteral("SELECT D.PK_DESALD, FI.NOME, FG.NOME, FC.NOME, VC.NOME, PD.NOME, OG.NOME, PG.NOME"
+                                   " FROM DESALD D LEFT JOIN DESDIS DD ON DD.FICHA = D.FICHA"
+                                   " LEFT JOIN FONINDUSO FI ON FI.FONINDUSO = DD.FONINDUSO"
+                                   " LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = DD.FONGRUPO"
+                                   " LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = DD.FONCODIGO"
+                                   " LEFT JOIN VINCODIGO VC ON VC.VINGRUPO = DD.VINGRUPO AND VC.VINCODIGO = DD.VINCODIGO"
+                                   " LEFT JOIN TABPODER PD ON PD.PODER = DD.PODER"
+                                   " LEFT JOIN TABORGAO OG ON OG.PODER = DD.PODER AND OG.ORGAO = DD.ORGAO"
+                                   " LEFT JOIN TABPROGRAMA PG ON PG.PROGRAMA = DD.PROGRAMA"
+                                   " WHERE D.DECRETO = 31"));
+    for (q.open(); !q.eof(); q.next()) {
+        QStringList nomes;
+        for (int i = 1; i <= 7; ++i)
+            nomes << (q.value(i).isNull() ? QStringLiteral("<nenhum>") : q.value(i).asString());
+        pelaJuncao[q.value(0).asInt()] = nomes;
+    }
+    ASSERT_EQ(pelaJuncao.size(), 4u);
+    EXPECT_EQ(impressos, pelaJuncao);
+    // What the join finds, so that the comparison says something: the
+    // blank at a code's end counts for nothing, the organ is its power's,
+    // and an empty group or a missing appropriation finds nothing.
+    EXPECT_EQ(pelaJuncao[1],
+              (QStringList{QStringLiteral("USO OITO"), QStringLiteral("GRUPO NOVE"), QStringLiteral("FONTE NOVE"),
+                           QStringLiteral("VÍNCULO NOVE"), QStringLiteral("EXECUTIVO"), QStringLiteral("ÓRGÃO DO EXECUTIVO"),
+                           QStringLiteral("PROGRAMA TRINTA E UM")}));
+    EXPECT_EQ(pelaJuncao[2],
+              (QStringList{QStringLiteral("USO OITO"), QStringLiteral("<nenhum>"), QStringLiteral("<nenhum>"),
+                           QStringLiteral("<nenhum>"), QStringLiteral("LEGISLATIVO"), QStringLiteral("ÓRGÃO DO LEGISLATIVO"),
+                           QStringLiteral("<nenhum>")}));
+    EXPECT_EQ(pelaJuncao[4], QStringList(7, QStringLiteral("<nenhum>")));
 }
