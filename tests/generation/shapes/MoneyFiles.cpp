@@ -770,10 +770,13 @@ QString copyOf(const QString& table)
 // amounts as they stand and its other columns as they stood before the
 // shape (a row added by the shape as it is); a parent table (after JOIN)
 // as the copy alone.
-QString throughCopies(Connection& c, const QString& sql, const QStringList& tables)
+QString rewrittenThroughCopies(Connection& c, const QString& sql, const QStringList& tables)
 {
     QString out = sql;
     for (const QString& table : tables) {
+        // A table the text does not name has nothing to read through.
+        if (!out.contains(table))
+            continue;
         // A table named under an alias NOW_... is read as it stands.
         const QRegularExpression ref(QStringLiteral("\\b(FROM|JOIN)\\s+%1\\s+(?!ON\\b|WHERE\\b|JOIN\\b|LEFT\\b|NOW_)(\\w+)")
                                          .arg(table));
@@ -825,6 +828,26 @@ QString throughCopies(Connection& c, const QString& sql, const QStringList& tabl
         }
         out = rewritten + out.mid(at);
     }
+    return out;
+}
+
+// The text a source query reads through the copies depends only on the
+// query, the tables and the copies' columns (each read once a program):
+// made once a program. A case asks for the same few texts at every file,
+// and making one compiles a pattern for every table.
+QString throughCopies(Connection& c, const QString& sql, const QStringList& tables)
+{
+    static std::mutex lock;
+    static QHash<QString, QString> made;
+    const QString key = tables.join(u',') + u'\n' + sql;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (const auto it = made.constFind(key); it != made.constEnd())
+            return *it;
+    }
+    QString out = rewrittenThroughCopies(c, sql, tables);
+    const std::lock_guard<std::mutex> guard(lock);
+    made.insert(key, out);
     return out;
 }
 
@@ -947,13 +970,30 @@ Catalogue catalogueOf(Connection& c)
     return k;
 }
 
+// The names a statement holds: each run of ASCII letters, digits, '_' and
+// '$' that starts with a letter or '_', in upper case. Scanned by hand: the
+// statements read through the copies run to tens of thousands of
+// characters, and the check reads each one's words several times.
 QSet<QString> wordsOf(const QStringList& statements)
 {
-    static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
+    const auto starts = [](char16_t ch) { return (ch >= u'A' && ch <= u'Z') || ch == u'_'; };
+    const auto goesOn = [&starts](char16_t ch) { return starts(ch) || (ch >= u'0' && ch <= u'9') || ch == u'$'; };
     QSet<QString> named;
-    for (const QString& statement : statements)
-        for (auto it = word.globalMatch(statement.toUpper()); it.hasNext();)
-            named.insert(it.next().captured());
+    for (const QString& statement : statements) {
+        const QString text = statement.toUpper();
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n;) {
+            if (!starts(text[i].unicode())) {
+                ++i;
+                continue;
+            }
+            qsizetype end = i + 1;
+            while (end < n && goesOn(text[end].unicode()))
+                ++end;
+            named.insert(text.mid(i, end - i));
+            i = end;
+        }
+    }
     return named;
 }
 
@@ -993,14 +1033,15 @@ QSet<QString> readWhole(const Catalogue& k, const QStringList& statements)
     QSet<QString> whole = tablesOf(k, wordsOf(starred));
     // What a procedure or a view reads, it reads whole here (its own
     // columns are not looked into).
+    const QSet<QString> words = wordsOf(statements);
     QSet<QString> reached;
-    for (const QString& n : wordsOf(statements))
+    for (const QString& n : words)
         if (k.reads.count(n))
             reached.insert(n);
     whole += tablesOf(k, reached);
     // A table with a computed column reads, through it, columns its text
     // does not name.
-    const QSet<QString> read = tablesOf(k, wordsOf(statements));
+    const QSet<QString> read = tablesOf(k, words);
     for (const QString& t : k.computed)
         if (read.contains(t))
             whole.insert(t);
