@@ -572,6 +572,55 @@ TEST(ExpenseOrdererRegister, SavesTheRowTypedAndChecksTheCpf)
     EXPECT_EQ(registerValue(QStringLiteral("SELECT NOME FROM ZUDAZ_ORDENADOR")), QStringLiteral("Ana Maria"));
 }
 
+// An orderer the database's own check refuses at the write: the real box
+// says why, nothing is stored, every field (the dates included) stays
+// editable with what was typed, and the name corrected in place is saved.
+TEST(ExpenseOrdererRegister, ARowTheDatabaseRefusesIsCorrectedInPlace)
+{
+    seedEntidades();
+    ensureTestExceptions();
+    Connection& c = host();
+    c.execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
+    if (!hasTrigger(QStringLiteral("ZZ_TEST_ORDENADOR_RECUSA")))
+        c.executeRaw(QStringLiteral("CREATE TRIGGER ZZ_TEST_ORDENADOR_RECUSA FOR ZUDAZ_ORDENADOR BEFORE INSERT AS BEGIN "
+                                    "IF (NEW.UNIDADE = 73 AND NEW.NOME = 'Recusado') THEN "
+                                    "EXCEPTION E_ENTIDADE_TRAVADA 'Entidade travada'; END"));
+    RealMessageBoxes boxes;
+    TFrmAgPoliticoOrdenador w(c);
+    w.abrir();
+    ASSERT_TRUE(activate(&w));
+    w.BitInserir->click();
+    escreve(w.DBEdit1, CpfValido);
+    escreve(w.DBEdit3, QStringLiteral("Recusado"));
+    escreve(w.DBEdit2, QStringLiteral("73"));
+    w.EvDBDateEdit1->setText(QStringLiteral("01/02/2026"));
+    w.EvDBDateEdit2->setText(QStringLiteral("30/11/2026"));
+    fromTheEventLoop([&] { w.btnOK->click(); });
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts().front().contains(QStringLiteral("Entidade travada"))) << boxes.texts().front().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_ORDENADOR")), 0);
+    EXPECT_FALSE(c.inTransaction());
+    EXPECT_TRUE(modoEdicao(w));
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{w.DBEdit1, w.DBEdit2, w.DBEdit3, w.EvDBDateEdit1,
+                                                          w.EvDBDateEdit2})
+        EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
+    EXPECT_EQ(w.DBEdit3->text(), QStringLiteral("Recusado"));
+    EXPECT_EQ(w.EvDBDateEdit1->text(), QStringLiteral("01/02/2026"));
+
+    boxes.clear();
+    ASSERT_TRUE(activate(&w));
+    w.DBEdit3->setFocus();
+    w.DBEdit3->selectAll();
+    typeHere(QStringLiteral("Aceito"));
+    fromTheEventLoop([&] { w.btnOK->click(); });
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_TRUE(modoConsulta(w));
+    EXPECT_EQ(registerValue(QStringLiteral("SELECT LIST(CODIGO || '|' || NOME || '|' || UNIDADE || '|' || DTPRESTACAO "
+                                           "|| '|' || DTPRESTACAO_FIM) FROM ZUDAZ_ORDENADOR")),
+              CpfValido + QStringLiteral("|Aceito|73|2026-02-01|2026-11-30"));
+    EXPECT_FALSE(c.inTransaction());
+}
+
 // "Alterar" on an orderer whose CPF is kept punctuated ("111.222.333-96",
 // as the generator takes it): shown whole, left without a word, saved as it
 // was; a new one typed punctuated is taken too, a wrong check digit still
