@@ -101,6 +101,17 @@ void escreve(TDBEdit* e, const QString& texto)
     e->setText(texto);
 }
 
+// The database's own check of an orderer: "Recusado" in entity 73 is
+// refused on insertion with "Entidade travada".
+void recusaOrdenadorPelaBase()
+{
+    ensureTestExceptions();
+    if (!hasTrigger(QStringLiteral("ZZ_TEST_ORDENADOR_RECUSA")))
+        host().executeRaw(QStringLiteral("CREATE TRIGGER ZZ_TEST_ORDENADOR_RECUSA FOR ZUDAZ_ORDENADOR BEFORE INSERT AS "
+                                         "BEGIN IF (NEW.UNIDADE = 73 AND NEW.NOME = 'Recusado') THEN "
+                                         "EXCEPTION E_ENTIDADE_TRAVADA 'Entidade travada'; END"));
+}
+
 } // namespace
 
 // ---- bank-account configuration ------------------------------------------
@@ -578,13 +589,9 @@ TEST(ExpenseOrdererRegister, SavesTheRowTypedAndChecksTheCpf)
 TEST(ExpenseOrdererRegister, ARowTheDatabaseRefusesIsCorrectedInPlace)
 {
     seedEntidades();
-    ensureTestExceptions();
+    recusaOrdenadorPelaBase();
     Connection& c = host();
     c.execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
-    if (!hasTrigger(QStringLiteral("ZZ_TEST_ORDENADOR_RECUSA")))
-        c.executeRaw(QStringLiteral("CREATE TRIGGER ZZ_TEST_ORDENADOR_RECUSA FOR ZUDAZ_ORDENADOR BEFORE INSERT AS BEGIN "
-                                    "IF (NEW.UNIDADE = 73 AND NEW.NOME = 'Recusado') THEN "
-                                    "EXCEPTION E_ENTIDADE_TRAVADA 'Entidade travada'; END"));
     RealMessageBoxes boxes;
     TFrmAgPoliticoOrdenador w(c);
     w.abrir();
@@ -826,13 +833,9 @@ TEST(ExpenseOrdererRegister, ARefusedEntityUndoesTheWholeRegistration)
 {
     ScopedScriptedMessages msgs;
     seedEntidades();
-    ensureTestExceptions();
+    recusaOrdenadorPelaBase();
     Connection& c = host();
     c.execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
-    if (!hasTrigger(QStringLiteral("ZZ_TEST_ORDENADOR_RECUSA")))
-        c.executeRaw(QStringLiteral("CREATE TRIGGER ZZ_TEST_ORDENADOR_RECUSA FOR ZUDAZ_ORDENADOR BEFORE INSERT AS BEGIN "
-                                    "IF (NEW.UNIDADE = 73 AND NEW.NOME = 'Recusado') THEN "
-                                    "EXCEPTION E_ENTIDADE_TRAVADA 'Entidade travada'; END"));
     Tdm_AgPoliticoOrdenador d(c);
     d.abre();
     msgs->queueAnswer(BtnYes);
