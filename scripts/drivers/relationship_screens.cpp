@@ -330,12 +330,26 @@ int main(int argc, char** argv)
                 typeInto(focused(), QStringLiteral("15"));
                 QTest::keyClick(focused(), Qt::Key_Return);
             }
-            typeInto(focused(), QStringLiteral("Nome digitado"));
+            // The payroll grouping is first typed with a character the
+            // database's code page lacks: the save is refused and the row
+            // stays open to be corrected in place.
+            const bool recusa = cpf.isEmpty();
+            auto* descricao = qobject_cast<QLineEdit*>(focused());
+            typeInto(focused(), recusa ? QStringLiteral("Nome digitado ✓") : QStringLiteral("Nome digitado"));
             r->DBEdit2->setFocus();
             typeInto(r->DBEdit2, QStringLiteral("1"));
             r->btnPasta1->setFocus();
             QApplication::processEvents();
             shot(d, nome + QStringLiteral("_digitando"));
+            if (recusa && descricao) {
+                r->btnOK->click();
+                note(nome + QStringLiteral(": gravar com um caractere que a base não guarda"));
+                shot(d, nome + QStringLiteral("_recusada"));
+                descricao->setFocus();
+                descricao->selectAll();
+                typeInto(descricao, QStringLiteral("Nome digitado"));
+                shot(d, nome + QStringLiteral("_corrigida"));
+            }
             r->btnOK->click();
             note(nome + QStringLiteral(": gravar"));
             shot(d, nome + QStringLiteral("_gravada"));

@@ -191,8 +191,16 @@ SaveOutcome ScreenDataModule::salvarLinhas(ClientDataSet& ds, const std::vector<
 SaveOutcome ScreenDataModule::salvarCom(ClientDataSet& ds, const SaveOptions& o,
                                         const std::function<ApplyResult()>& aplica)
 {
+    // The row being typed is posted for the apply; when the save does not go
+    // through, it is opened again with what was typed, so the user corrects
+    // it in place instead of typing it all again.
+    const bool digitando = ds.isActive() && ds.isEditing();
+    const auto reabreLinha = [&ds, digitando] {
+        if (digitando && ds.isActive() && !ds.isEditing() && !ds.isEmpty())
+            ds.edit();
+    };
     try {
-        if (ds.isActive() && ds.isEditing())
+        if (digitando)
             ds.post();
         SaveTransaction transaction(m_conn);
         if (o.beforeApply)
@@ -200,6 +208,7 @@ SaveOutcome ScreenDataModule::salvarCom(ClientDataSet& ds, const SaveOptions& o,
         const ApplyResult result = aplica();
         if (!result.ok()) {
             transaction.rollback();
+            reabreLinha();
             messages().show({QString(), mensagemLinhasRecusadas(o.failureMessage, ds, result, o.describeRow),
                              MsgIcon::Error, BtnOk, BtnOk});
             return SaveOutcome::Failed;
@@ -211,8 +220,10 @@ SaveOutcome ScreenDataModule::salvarCom(ClientDataSet& ds, const SaveOptions& o,
             ds.mergeChangeLog();
     } catch (const Abort&) {
         // Whoever stopped the save has told the user why.
+        reabreLinha();
         return SaveOutcome::Failed;
     } catch (...) {
+        reabreLinha();
         if (o.failureMessage.isEmpty())
             throw;
         messages().show({QString(),

@@ -42,8 +42,9 @@ enum class SaveOutcome {
 // transaction of the save's own (SaveTransaction) takes the whole change log
 // in one apply that tries every row, and it commits only when no row was
 // refused. A refused row rolls everything back, leaves the change log as it
-// was (nothing is reverted, so the user can mend the rows and save again)
-// and the message names every refused row with the reason; the success
+// was (nothing is reverted, so the user can mend the rows and save again),
+// opens again the row that was being typed, with what was typed, and the
+// message names every refused row with the reason; the success
 // message is never shown after a failure.
 class ScreenDataModule : public QObject {
     Q_OBJECT

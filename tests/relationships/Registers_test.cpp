@@ -101,6 +101,17 @@ void escreve(TDBEdit* e, const QString& texto)
     e->setText(texto);
 }
 
+// The database's own check of an orderer: "Recusado" in entity 73 is
+// refused on insertion with "Entidade travada".
+void recusaOrdenadorPelaBase()
+{
+    ensureTestExceptions();
+    if (!hasTrigger(QStringLiteral("ZZ_TEST_ORDENADOR_RECUSA")))
+        host().executeRaw(QStringLiteral("CREATE TRIGGER ZZ_TEST_ORDENADOR_RECUSA FOR ZUDAZ_ORDENADOR BEFORE INSERT AS "
+                                         "BEGIN IF (NEW.UNIDADE = 73 AND NEW.NOME = 'Recusado') THEN "
+                                         "EXCEPTION E_ENTIDADE_TRAVADA 'Entidade travada'; END"));
+}
+
 } // namespace
 
 // ---- bank-account configuration ------------------------------------------
@@ -400,7 +411,7 @@ TEST(PayrollGroupingRegister, RefusesARepeatedCode)
 
 // A description typed with a character the database's code page lacks is
 // refused by a real message box that names it; nothing is stored and the
-// screen stays in its editing state. Typed again without it, the accented
+// row stays open with what was typed. Corrected in place, the accented
 // text is stored and read back exactly, the code page's own specials
 // included.
 TEST(PayrollGroupingRegister, ACharacterTheDatabaseCannotHoldIsNamedInARealMessageBox)
@@ -424,19 +435,16 @@ TEST(PayrollGroupingRegister, ACharacterTheDatabaseCannotHoldIsNamedInARealMessa
     EXPECT_TRUE(boxes.texts().front().contains(QStringLiteral("\"✓\" (U+2713)"))) << boxes.texts().front().toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_TIPOFOLHA")), 0);
     EXPECT_TRUE(modoEdicao(w));
+    EXPECT_FALSE(w.DBEdit3->isReadOnly());
+    EXPECT_EQ(w.DBEdit3->text(), QStringLiteral("Efetivos ✓"));
     EXPECT_FALSE(host().inTransaction());
 
-    // Given up and typed again as the code page has it.
-    w.BitCancelar->click();
-    EXPECT_TRUE(modoConsulta(w));
-    EXPECT_EQ(boxes.texts().size(), 1);
+    // Corrected in place, as the code page has it.
     boxes.clear();
     const QString descricao = QStringLiteral("AÇÃO – São João € 1");
-    w.BitInserir->click();
-    escreve(w.DBEdit1, QStringLiteral("0000000044"));
-    escreve(w.DBEdit2, QStringLiteral("72"));
     ASSERT_TRUE(activate(&w));
     w.DBEdit3->setFocus();
+    w.DBEdit3->selectAll();
     typeHere(descricao);
     ASSERT_EQ(w.DBEdit3->text(), descricao);
     fromTheEventLoop([&] { w.btnOK->click(); });
@@ -448,6 +456,91 @@ TEST(PayrollGroupingRegister, ACharacterTheDatabaseCannotHoldIsNamedInARealMessa
               QStringLiteral("1"));
     EXPECT_EQ(w.findChild<TDM_TipoFolha*>()->lista().fieldByName(QStringLiteral("DESCRICAO")).asString().trimmed(),
               descricao);
+}
+
+// Whatever the database refuses at the write (a character its code page
+// lacks, a check of its own), on an insertion and on an alteration: a real
+// box says why, nothing of the attempt is stored, the fields stay editable
+// with what was typed, and the value corrected in place is saved by a second
+// "Ok" and read back, on the row typed (an alteration adds no row).
+TEST(PayrollGroupingRegister, ARowTheDatabaseRefusesIsCorrectedInPlace)
+{
+    seedEntidades();
+    ensureTestExceptions();
+    Connection& c = host();
+    if (!hasTrigger(QStringLiteral("ZZ_TEST_TIPOFOLHA_RECUSA")))
+        c.executeRaw(QStringLiteral("CREATE TRIGGER ZZ_TEST_TIPOFOLHA_RECUSA FOR ZUDAZ_TIPOFOLHA BEFORE INSERT OR UPDATE "
+                                    "AS BEGIN IF (NEW.DESCRICAO = 'Recusada') THEN "
+                                    "EXCEPTION E_PROTOCOLO 'Descrição recusada pela base'; END"));
+    struct Caso {
+        const char* nome;
+        bool alteracao;
+        QString recusada;
+        QString motivo; // in the box
+        QString corrigida;
+    };
+    const Caso casos[] = {
+        {"character the code page lacks, inserted", false, QStringLiteral("Efetivos ✓"),
+         QStringLiteral("\"✓\" (U+2713)"), QStringLiteral("Efetivos")},
+        {"the database's own check, inserted", false, QStringLiteral("Recusada"),
+         QStringLiteral("Descrição recusada pela base"), QStringLiteral("Aceita")},
+        {"the database's own check, altered", true, QStringLiteral("Recusada"),
+         QStringLiteral("Descrição recusada pela base"), QStringLiteral("Comissionados")},
+        {"character the code page lacks, altered", true, QStringLiteral("Contratados ☺"),
+         QStringLiteral("\"☺\" (U+263A)"), QStringLiteral("Contratados")},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        c.execute(QStringLiteral("DELETE FROM ZUDAZ_TIPOFOLHA"));
+        c.execute(QStringLiteral("INSERT INTO ZUDAZ_TIPOFOLHA (PK_ZUDAZ_TIPOFOLHA, CODIGO, DESCRICAO, EMPRESA, DB) "
+                                 "VALUES (900, '0000000041', 'Antiga', 71, 4)"));
+        RealMessageBoxes boxes;
+        TFrmTipoFolha w(c, 4);
+        w.abrir();
+        ASSERT_TRUE(activate(&w));
+        if (k.alteracao) {
+            w.BitAlterar->click();
+        } else {
+            w.BitInserir->click();
+            escreve(w.DBEdit1, QStringLiteral("0000000045"));
+            escreve(w.DBEdit2, QStringLiteral("72"));
+        }
+        ASSERT_TRUE(modoEdicao(w));
+        w.DBEdit3->setFocus();
+        w.DBEdit3->selectAll();
+        typeHere(k.recusada);
+        fromTheEventLoop([&] { w.btnOK->click(); });
+        ASSERT_EQ(boxes.texts().size(), 1);
+        EXPECT_TRUE(boxes.texts().front().contains(k.motivo)) << boxes.texts().front().toStdString();
+        EXPECT_TRUE(boxes.texts().front().contains(QStringLiteral("Nenhuma alteração foi gravada")))
+            << boxes.texts().front().toStdString();
+        EXPECT_EQ(registerValue(QStringLiteral("SELECT LIST(CODIGO || ':' || DESCRICAO || ':' || EMPRESA, ' ') "
+                                               "FROM ZUDAZ_TIPOFOLHA")),
+                  QStringLiteral("0000000041:Antiga:71"));
+        EXPECT_FALSE(c.inTransaction());
+        EXPECT_TRUE(modoEdicao(w));
+        for (TDBEdit* e : {w.DBEdit1, w.DBEdit2, w.DBEdit3})
+            EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
+        EXPECT_EQ(w.DBEdit3->text(), k.recusada);
+
+        boxes.clear();
+        ASSERT_TRUE(activate(&w));
+        w.DBEdit3->setFocus();
+        w.DBEdit3->selectAll();
+        typeHere(k.corrigida);
+        fromTheEventLoop([&] { w.btnOK->click(); });
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+        EXPECT_TRUE(modoConsulta(w));
+        EXPECT_FALSE(c.inTransaction());
+        const QString esperado = k.alteracao
+            ? QStringLiteral("0000000041:%1:71").arg(k.corrigida)
+            : QStringLiteral("0000000041:Antiga:71 0000000045:%1:72").arg(k.corrigida);
+        EXPECT_EQ(registerValue(QStringLiteral("SELECT LIST(CODIGO || ':' || DESCRICAO || ':' || EMPRESA, ' ') FROM "
+                                               "(SELECT * FROM ZUDAZ_TIPOFOLHA ORDER BY CODIGO)")),
+                  esperado);
+        EXPECT_EQ(w.findChild<TDM_TipoFolha*>()->lista().changeCount(), 0);
+    }
+    c.execute(QStringLiteral("DELETE FROM ZUDAZ_TIPOFOLHA"));
 }
 
 // ---- expense orderers --------------------------------------------------------
@@ -488,6 +581,51 @@ TEST(ExpenseOrdererRegister, SavesTheRowTypedAndChecksTheCpf)
     escreve(w.DBEdit3, QStringLiteral("Ana Maria"));
     w.btnOK->click();
     EXPECT_EQ(registerValue(QStringLiteral("SELECT NOME FROM ZUDAZ_ORDENADOR")), QStringLiteral("Ana Maria"));
+}
+
+// An orderer the database's own check refuses at the write: the real box
+// says why, nothing is stored, every field (the dates included) stays
+// editable with what was typed, and the name corrected in place is saved.
+TEST(ExpenseOrdererRegister, ARowTheDatabaseRefusesIsCorrectedInPlace)
+{
+    seedEntidades();
+    recusaOrdenadorPelaBase();
+    Connection& c = host();
+    c.execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
+    RealMessageBoxes boxes;
+    TFrmAgPoliticoOrdenador w(c);
+    w.abrir();
+    ASSERT_TRUE(activate(&w));
+    w.BitInserir->click();
+    escreve(w.DBEdit1, CpfValido);
+    escreve(w.DBEdit3, QStringLiteral("Recusado"));
+    escreve(w.DBEdit2, QStringLiteral("73"));
+    w.EvDBDateEdit1->setText(QStringLiteral("01/02/2026"));
+    w.EvDBDateEdit2->setText(QStringLiteral("30/11/2026"));
+    fromTheEventLoop([&] { w.btnOK->click(); });
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts().front().contains(QStringLiteral("Entidade travada"))) << boxes.texts().front().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZUDAZ_ORDENADOR")), 0);
+    EXPECT_FALSE(c.inTransaction());
+    EXPECT_TRUE(modoEdicao(w));
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{w.DBEdit1, w.DBEdit2, w.DBEdit3, w.EvDBDateEdit1,
+                                                          w.EvDBDateEdit2})
+        EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
+    EXPECT_EQ(w.DBEdit3->text(), QStringLiteral("Recusado"));
+    EXPECT_EQ(w.EvDBDateEdit1->text(), QStringLiteral("01/02/2026"));
+
+    boxes.clear();
+    ASSERT_TRUE(activate(&w));
+    w.DBEdit3->setFocus();
+    w.DBEdit3->selectAll();
+    typeHere(QStringLiteral("Aceito"));
+    fromTheEventLoop([&] { w.btnOK->click(); });
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_TRUE(modoConsulta(w));
+    EXPECT_EQ(registerValue(QStringLiteral("SELECT LIST(CODIGO || '|' || NOME || '|' || UNIDADE || '|' || DTPRESTACAO "
+                                           "|| '|' || DTPRESTACAO_FIM) FROM ZUDAZ_ORDENADOR")),
+              CpfValido + QStringLiteral("|Aceito|73|2026-02-01|2026-11-30"));
+    EXPECT_FALSE(c.inTransaction());
 }
 
 // "Alterar" on an orderer whose CPF is kept punctuated ("111.222.333-96",
@@ -695,13 +833,9 @@ TEST(ExpenseOrdererRegister, ARefusedEntityUndoesTheWholeRegistration)
 {
     ScopedScriptedMessages msgs;
     seedEntidades();
-    ensureTestExceptions();
+    recusaOrdenadorPelaBase();
     Connection& c = host();
     c.execute(QStringLiteral("DELETE FROM ZUDAZ_ORDENADOR"));
-    if (!hasTrigger(QStringLiteral("ZZ_TEST_ORDENADOR_RECUSA")))
-        c.executeRaw(QStringLiteral("CREATE TRIGGER ZZ_TEST_ORDENADOR_RECUSA FOR ZUDAZ_ORDENADOR BEFORE INSERT AS BEGIN "
-                                    "IF (NEW.UNIDADE = 73 AND NEW.NOME = 'Recusado') THEN "
-                                    "EXCEPTION E_ENTIDADE_TRAVADA 'Entidade travada'; END"));
     Tdm_AgPoliticoOrdenador d(c);
     d.abre();
     msgs->queueAnswer(BtnYes);
