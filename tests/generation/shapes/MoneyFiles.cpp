@@ -1212,9 +1212,10 @@ std::optional<ProcedureSource> procedureSourceOf(const QString& source)
     return ProcedureSource{m.captured(2), m.captured(1), m.captured(3)};
 }
 
-// The rows of such a source, each as the commitment it is of (table
-// DESPES, the procedure's PKEMP: the host's procedure computes one row per
-// commitment from it and its movements), numbered by the commitment's
+// The rows of such a source, each as the commitment it is of (the
+// procedure's PKEMP, a DESPES key: the host's procedure computes one row
+// per commitment from it and its movements; its table the procedure's
+// name), numbered by the commitment's
 // number and key, with the amount the source adds, and the whole row the
 // procedure gives (every column, as one text); read on `on` (the case's
 // host, or the prepared demo beside it).
@@ -1238,7 +1239,7 @@ ProcedureRows procedureRowsOf(ShapeRun& run, Connection& on, const MoneyFile& fi
         bindSource(q, days);
         ProcedureRows found;
         for (q.open(); !q.eof(); q.next()) {
-            SourceRow r{QStringLiteral("DESPES"), q.value(0).asString().trimmed(), {},
+            SourceRow r{p->procedure, q.value(0).asString().trimmed(), {},
                         q.value(1).isNull() ? 0 : q.value(1).asDecimal().rescaled(2).units()};
             for (int i : {0, 2})
                 if (!q.value(i).isNull() && !q.value(i).asString().trimmed().isEmpty())
@@ -2471,13 +2472,16 @@ QString movementTableOf(ShapeRun& run, const MoneyFile& file)
 // under that row, whatever the two columns are called.
 struct ColumnLink {
     QString registerTable;
-    QString registerColumn;
+    QString registerColumn; // columns joined together: "PKEMP|NUMSUB"
     QString table;
     QString column;
+    // Neither column is its table's key: the two rows name one thing
+    // (a database, a commitment) rather than one the other.
+    bool lateral = false;
     bool operator<(const ColumnLink& o) const
     {
-        return std::tie(registerTable, registerColumn, table, column)
-               < std::tie(o.registerTable, o.registerColumn, o.table, o.column);
+        return std::tie(registerTable, registerColumn, table, column, lateral)
+               < std::tie(o.registerTable, o.registerColumn, o.table, o.column, o.lateral);
     }
 };
 
@@ -2486,7 +2490,7 @@ struct ColumnLink {
 // key is the register's side (a commitment named by a liquidation's PKEMP,
 // an entity by a transfer's ENTIDADEORIGEM); where neither side is (a law's
 // DB and the client's, a payment's and a liquidation's PKEMP) each names
-// the other. A table read under several aliases, or an alias given to
+// the other, a lateral link. A table read under several aliases, or an alias given to
 // several tables, gives every pair whose columns exist. False when a
 // table's key could not be read (a shape that dropped it): the links are
 // not to be kept for later cases.
@@ -2520,37 +2524,50 @@ bool linksIn(Connection& c, const QString& sql, std::set<ColumnLink>& links)
     }
     std::map<QString, QStringList> keys;
     bool complete = true;
-    const auto wholeKey = [&](const QString& table, const QString& column) {
+    const auto wholeKey = [&](const QString& table, const QStringList& columns) {
         auto it = keys.find(table);
         if (it == keys.end())
             it = keys.emplace(table, primaryKeyOf(c, table)).first;
         complete = complete && !it->second.isEmpty();
-        return it->second.size() == 1 && it->second.first() == column;
+        return !it->second.isEmpty() && QSet<QString>(it->second.begin(), it->second.end())
+                                            == QSet<QString>(columns.begin(), columns.end());
     };
     const auto has = [&c](const QString& table, const QString& column) {
         const std::vector<StoredColumn>& cols = cachedColumnsOf(c, table);
         return std::any_of(cols.begin(), cols.end(), [&column](const StoredColumn& s) { return s.name == column; });
     };
+    // The equalities between two aliases, together: a join on a key of two
+    // columns (a liquidation by its commitment and number) names one row,
+    // either column alone many.
+    std::map<std::pair<QString, QString>, std::vector<std::pair<QString, QString>>> pairs;
     for (auto it = equal.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        const auto a = tablesOf.find(m.captured(1));
-        const auto b = tablesOf.find(m.captured(3));
-        if (a == tablesOf.end() || b == tablesOf.end())
+        if (!tablesOf.count(m.captured(1)) || !tablesOf.count(m.captured(3)) || m.captured(1) == m.captured(3))
             continue;
-        const QString ca = m.captured(2);
-        const QString cb = m.captured(4);
-        for (const QString& ta : a->second)
-            for (const QString& tb : b->second) {
-                if ((ta == tb && ca == cb) || !has(ta, ca) || !has(tb, cb))
+        if (m.captured(1) < m.captured(3))
+            pairs[{m.captured(1), m.captured(3)}].push_back({m.captured(2), m.captured(4)});
+        else
+            pairs[{m.captured(3), m.captured(1)}].push_back({m.captured(4), m.captured(2)});
+    }
+    for (const auto& [aliases, columns] : pairs)
+        for (const QString& ta : tablesOf[aliases.first])
+            for (const QString& tb : tablesOf[aliases.second]) {
+                QStringList ca, cb;
+                for (const auto& [x, y] : columns)
+                    if (has(ta, x) && has(tb, y) && !ca.contains(x) && !cb.contains(y)) {
+                        ca << x;
+                        cb << y;
+                    }
+                if (ca.isEmpty() || (ta == tb && ca == cb))
                     continue;
                 const bool keyA = wholeKey(ta, ca);
                 const bool keyB = wholeKey(tb, cb);
-                if (keyA || !keyB)
-                    links.insert({ta, ca, tb, cb});
-                if (keyB || !keyA)
-                    links.insert({tb, cb, ta, ca});
+                const bool lateral = !keyA && !keyB;
+                if (keyA || lateral)
+                    links.insert({ta, ca.join(u'|'), tb, cb.join(u'|'), lateral});
+                if (keyB || lateral)
+                    links.insert({tb, cb.join(u'|'), ta, ca.join(u'|'), lateral});
             }
-    }
     return complete;
 }
 
@@ -2587,12 +2604,41 @@ QStringList heldColumnsOf(Connection& c, const QString& table, const std::vector
 {
     QStringList cols;
     for (const ColumnLink& l : links)
-        if (l.registerTable == table && !cols.contains(l.registerColumn))
-            cols << l.registerColumn;
+        if (l.registerTable == table)
+            for (const QString& col : l.registerColumn.split(u'|'))
+                if (!cols.contains(col))
+                    cols << col;
     for (const StoredColumn& col : cachedColumnsOf(c, table))
         if ((col.name == QLatin1String("PKEMP") || col.name == QLatin1String("PKEMPA")) && !cols.contains(col.name))
             cols << col.name;
     return cols;
+}
+
+// What reached rows hold in some columns: the columns ("A|B"), what they
+// hold together ("1|2"; a row with one of them NULL holds nothing there).
+using Held = std::map<QString, QSet<QString>>;
+
+// Notes what one row holds (`values`, as valueText gives them, of
+// `columns`) in every set of columns a link of `table` reads, and in each
+// column alone.
+void noteHeld(Held& held, const QString& table, const std::vector<ColumnLink>& links, const QStringList& columns,
+              const QStringList& values)
+{
+    QStringList sets = columns;
+    for (const ColumnLink& l : links)
+        if (l.registerTable == table && !sets.contains(l.registerColumn))
+            sets << l.registerColumn;
+    for (const QString& set : sets) {
+        QStringList tuple;
+        for (const QString& col : set.split(u'|')) {
+            const qsizetype at = columns.indexOf(col);
+            if (at < 0 || values.value(at) == QStringLiteral("\x01"))
+                break;
+            tuple << values.value(at);
+        }
+        if (tuple.size() == set.count(u'|') + 1)
+            held[set].insert(tuple.join(u'|'));
+    }
 }
 
 // The columns a movement is numbered by (its commitment, liquidation,
@@ -2614,9 +2660,6 @@ bool tellsTheRow(const StoredColumn& col)
            && col.type != QLatin1String("DOUBLE PRECISION");
 }
 
-// What reached rows hold in some columns: column, its values (NULL none).
-using Held = std::map<QString, QSet<QString>>;
-
 // The rows of `table` the shape added, changed or took away, each by its
 // key's values ("a|b"), as it stands and as it stood, with the numbers its
 // other columns hold (`numbers`) and what they hold in `heldColumns`
@@ -2625,8 +2668,9 @@ using Held = std::map<QString, QSet<QString>>;
 // as another attachment reads it while the case's transaction is open);
 // else they cannot be told (false).
 bool changedRowsOf(Connection& c, Connection* before, const QString& table, const QStringList& key,
-                   const QStringList& heldColumns, QSet<QString>& keys, QSet<QString>& numbers, Held& held)
+                   const std::vector<ColumnLink>& links, QSet<QString>& keys, QSet<QString>& numbers, Held& held)
 {
+    const QStringList heldColumns = heldColumnsOf(c, table, links);
     const std::vector<StoredColumn>& columns = cachedColumnsOf(c, table);
     const auto keyOf = [&key](const Query& q, int at) {
         QStringList values;
@@ -2648,10 +2692,11 @@ bool changedRowsOf(Connection& c, Connection* before, const QString& table, cons
                     if (n.size() >= 3)
                         numbers.insert(n);
     };
-    const auto noteHeld = [&held, &heldColumns](const Query& q, int from) {
+    const auto noteHeldOf = [&](const Query& q, int from) {
+        QStringList values;
         for (int i = 0; i < static_cast<int>(heldColumns.size()); ++i)
-            if (!q.value(from + i).isNull())
-                held[heldColumns[i]].insert(valueText(q.value(from + i)));
+            values << valueText(q.value(from + i));
+        noteHeld(held, table, links, heldColumns, values);
     };
     const QStringList read = key + told + heldColumns;
     const int width = static_cast<int>(read.size());
@@ -2677,7 +2722,7 @@ bool changedRowsOf(Connection& c, Connection* before, const QString& table, cons
                     continue;
                 keys.insert(k);
                 noteNumbers(q, half * width + static_cast<int>(key.size()), static_cast<int>(told.size()));
-                noteHeld(q, half * width + heldAt);
+                noteHeldOf(q, half * width + heldAt);
             }
         return true;
     }
@@ -2702,9 +2747,7 @@ bool changedRowsOf(Connection& c, Connection* before, const QString& table, cons
             for (const QString& n : numbersIn(v))
                 if (n.size() >= 3)
                     numbers.insert(n);
-        for (int i = 0; i < static_cast<int>(heldColumns.size()); ++i)
-            if (values.value(heldAt + i) != QStringLiteral("\x01"))
-                held[heldColumns[i]].insert(values.value(heldAt + i));
+        noteHeld(held, table, links, heldColumns, values.mid(heldAt, heldColumns.size()));
     };
     {
         Query q(*before, sql);
@@ -2721,7 +2764,7 @@ bool changedRowsOf(Connection& c, Connection* before, const QString& table, cons
             continue;
         keys.insert(k);
         noteNumbers(q, static_cast<int>(key.size()), static_cast<int>(told.size()));
-        noteHeld(q, heldAt);
+        noteHeldOf(q, heldAt);
         if (it != stood.end())
             noteStood(it->second);
     }
@@ -2737,7 +2780,10 @@ bool changedRowsOf(Connection& c, Connection* before, const QString& table, cons
 // away, and those that name such a row through a column a link gives
 // (three steps down: an entity's appropriations, their commitments, the
 // commitments' liquidations and payments; an entity's transfers by their
-// origin or destination; an account's transfers); the numbers the changed
+// origin or destination; an account's transfers; a row reached through a
+// lateral link, a law by the client's database, a payment by its
+// liquidation's commitment, leads no further: every entity of a database
+// is not under one of them); the numbers the changed
 // rows hold; and the commitments they hold or name (`commitments`: a
 // commitment's key, an annulment's, a movement's PKEMP). False when a
 // table the shape wrote cannot be told row by row (`keyless`: such tables
@@ -2759,7 +2805,7 @@ bool rowsTheShapeReached(Connection& c, Connection* before, const QSet<QString>&
         const QStringList key = primaryKeyOf(c, t);
         QSet<QString> keys;
         Held held;
-        if (key.isEmpty() || !changedRowsOf(c, before, t, key, heldColumnsOf(c, t, links), keys, numbers, held)) {
+        if (key.isEmpty() || !changedRowsOf(c, before, t, key, links, keys, numbers, held)) {
             told = false;
             continue;
         }
@@ -2774,14 +2820,19 @@ bool rowsTheShapeReached(Connection& c, Connection* before, const QSet<QString>&
     for (int step = 0; step < 3 && !frontier.empty(); ++step) {
         // Per table, the columns it names registers by and what the
         // reached rows of those registers hold there.
-        std::map<QString, std::vector<std::pair<QString, const QSet<QString>*>>> asked;
+        struct Asked {
+            QString column;
+            const QSet<QString>* values;
+            bool lateral;
+        };
+        std::map<QString, std::vector<Asked>> asked;
         for (const ColumnLink& l : links) {
             const auto f = frontier.find(l.registerTable);
             if (f == frontier.end())
                 continue;
             const auto v = f->second.find(l.registerColumn);
             if (v != f->second.end() && !v->second.isEmpty())
-                asked[l.table].push_back({l.column, &v->second});
+                asked[l.table].push_back({l.column, &v->second, l.lateral});
         }
         std::map<QString, Held> next;
         for (const auto& [t, wants] : asked) {
@@ -2789,9 +2840,10 @@ bool rowsTheShapeReached(Connection& c, Connection* before, const QSet<QString>&
             if (key.isEmpty())
                 continue;
             QStringList naming;
-            for (const auto& w : wants)
-                if (!naming.contains(w.first))
-                    naming << w.first;
+            for (const Asked& w : wants)
+                for (const QString& col : w.column.split(u'|'))
+                    if (!naming.contains(col))
+                        naming << col;
             const QStringList heldColumns = heldColumnsOf(c, t, links);
             Query q(c, QStringLiteral("SELECT %1, %2, %3 FROM %4")
                            .arg(key.join(QStringLiteral(", ")), naming.join(QStringLiteral(", ")),
@@ -2799,10 +2851,21 @@ bool rowsTheShapeReached(Connection& c, Connection* before, const QSet<QString>&
             const int n = static_cast<int>(key.size());
             const int h = n + static_cast<int>(naming.size());
             for (q.open(); !q.eof(); q.next()) {
-                const bool under = std::any_of(wants.begin(), wants.end(), [&](const auto& w) {
-                    const DbValue v = q.value(n + static_cast<int>(naming.indexOf(w.first)));
-                    return !v.isNull() && w.second->contains(valueText(v));
-                });
+                bool under = false;
+                bool leads = false;
+                for (const Asked& w : wants) {
+                    QStringList tuple;
+                    for (const QString& col : w.column.split(u'|')) {
+                        const DbValue v = q.value(n + static_cast<int>(naming.indexOf(col)));
+                        if (v.isNull())
+                            break;
+                        tuple << valueText(v);
+                    }
+                    if (tuple.size() == w.column.count(u'|') + 1 && w.values->contains(tuple.join(u'|'))) {
+                        under = true;
+                        leads = leads || !w.lateral;
+                    }
+                }
                 if (!under)
                     continue;
                 QStringList own;
@@ -2814,10 +2877,16 @@ bool rowsTheShapeReached(Connection& c, Connection* before, const QSet<QString>&
                 reached[t].insert(k);
                 if (t == QLatin1String("DESPES"))
                     commitments.insert(k);
-                Held& mine = next[t];
+                if (!leads) {
+                    for (int i = 0; i < static_cast<int>(heldColumns.size()); ++i)
+                        if (!q.value(h + i).isNull() && heldColumns[i].startsWith(QLatin1String("PKEMP")))
+                            commitments.insert(valueText(q.value(h + i)));
+                    continue;
+                }
+                QStringList values;
                 for (int i = 0; i < static_cast<int>(heldColumns.size()); ++i)
-                    if (!q.value(h + i).isNull())
-                        mine[heldColumns[i]].insert(valueText(q.value(h + i)));
+                    values << valueText(q.value(h + i));
+                noteHeld(next[t], t, links, heldColumns, values);
             }
         }
         for (const auto& [t, held] : next)
@@ -2950,7 +3019,7 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
             if (isReached(s, k))
                 numbers += numbersOf(all[s][k].numbers);
     // Per source: a movement is read with the amount its file counts.
-    std::vector<std::vector<SourceRow>> shaped;
+    std::vector<std::vector<SourceRow>> shaped; // each of one table
     for (std::size_t s = 0; s < all.size(); ++s) {
         std::vector<SourceRow> mine;
         for (std::size_t k = 0; k < all[s].size(); ++k)
@@ -2963,8 +3032,9 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
     if (!out.told)
         return out;
     for (std::size_t i = 0; i < refusals.size(); ++i) {
-        if (movementTableOf(run, *refusals[i].first).isEmpty()
-            && !procedureSourceOf(QString::fromLatin1(refusals[i].first->source)))
+        const std::optional<ProcedureSource> procedure = procedureSourceOf(QString::fromLatin1(refusals[i].first->source));
+        const QString table = procedure ? procedure->procedure : movementTableOf(run, *refusals[i].first);
+        if (table.isEmpty())
             continue;
         ++out.judged;
         // The amount of one of those movements, or of several of one table
@@ -2974,7 +3044,11 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
         // appropriation's classification). Never more than they hold.
         const NamedAmount& r = refusals[i].second;
         const QSet<QString> named = numbersOf({r.id});
+        // Movements of the file's own table: a transfer refused is never
+        // told by a payment of its amount.
         const bool explained = std::any_of(shaped.begin(), shaped.end(), [&](const std::vector<SourceRow>& rows) {
+            if (rows.front().table != table)
+                return false;
             std::vector<bool> used(rows.size(), false);
             std::vector<SourceRow> naming;
             for (const SourceRow& m : rows)
