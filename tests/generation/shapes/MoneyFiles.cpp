@@ -1199,40 +1199,37 @@ QString valueText(const DbValue& v);
 struct ProcedureSource {
     QString procedure;
     QString amount;
-    QString commitment; // the alias of the commitment joined
+    QString day; // the parameter the procedure is called with
 };
 std::optional<ProcedureSource> procedureSourceOf(const QString& source)
 {
     static const QRegularExpression form(QStringLiteral(
-        "^SELECT SUM\\((Z\\.\\w+)\\) FROM \\(SELECT DISTINCT \\* FROM (\\w+)\\(:\\w+\\)\\) Z (?:LEFT )?JOIN DESPES (\\w+)"
-        " ON \\3\\.PKEMP = Z\\.PKEMP "));
+        "^SELECT SUM\\((Z\\.\\w+)\\) FROM \\(SELECT DISTINCT \\* FROM (\\w+)\\((:\\w+)\\)\\) Z (?:LEFT )?JOIN DESPES (\\w+)"
+        " ON \\4\\.PKEMP = Z\\.PKEMP "));
     const QRegularExpressionMatch m = form.match(source);
     if (!m.hasMatch())
         return std::nullopt;
     return ProcedureSource{m.captured(2), m.captured(1), m.captured(3)};
 }
 
-// The rows of such a source, each as the commitment it is of (the
-// procedure's PKEMP, a DESPES key: the host's procedure computes one row
-// per commitment from it and its movements; its table the procedure's
-// name), numbered by the commitment's
-// number and key, with the amount the source adds, and the whole row the
-// procedure gives (every column, as one text); read on `on` (the case's
-// host, or the prepared demo beside it).
+// The rows of such a source's procedure, each as the commitment it is of
+// (the procedure's PKEMP, a DESPES key: the host's procedure computes one
+// row per commitment from it and its movements; its table the procedure's
+// name), numbered by the commitment's number and key, with the amount the
+// source adds, and the whole row the procedure gives (every column, as one
+// text); read on `on` (the case's host, or the prepared demo beside it).
+// Every row the procedure gives on the source's day, whatever the source's
+// conditions: its file refuses the rows it cannot place (a row without its
+// appropriation), which the source leaves to the classification.
 using ProcedureRows = std::vector<std::pair<SourceRow, QString>>;
-ProcedureRows procedureRowsOf(ShapeRun& run, Connection& on, const MoneyFile& file, bool otherEntities)
+ProcedureRows procedureRowsOf(ShapeRun& run, Connection& on, const MoneyFile& file)
 {
-    const QString source = QString::fromLatin1(file.source);
-    const std::optional<ProcedureSource> p = procedureSourceOf(source);
-    if (!p || (otherEntities && !entitiesOfTheRun().match(source).hasMatch()))
+    const std::optional<ProcedureSource> p = procedureSourceOf(QString::fromLatin1(file.source));
+    if (!p)
         return {};
-    const QString text = throughCopies(run.host(), forEntities(source, otherEntities), sourceTables(run.host()));
-    const QString head = QStringLiteral("SELECT SUM(%1)").arg(p->amount);
-    if (!text.startsWith(head))
-        return {};
-    const QString sql = QStringLiteral("SELECT CAST(Z.PKEMP AS VARCHAR(40)), %1, CAST(%2.NEMPG AS VARCHAR(40)), Z.*")
-                            .arg(p->amount, p->commitment)
-                        + text.mid(head.size());
+    const QString sql = QStringLiteral("SELECT CAST(Z.PKEMP AS VARCHAR(40)), %1, CAST(A.NEMPG AS VARCHAR(40)), Z.* FROM"
+                                       " (SELECT DISTINCT * FROM %2(%3)) Z LEFT JOIN DESPES A ON A.PKEMP = Z.PKEMP")
+                            .arg(p->amount, p->procedure, p->day);
     const Days days = daysOf(file.period, run.year());
     const auto ask = [&](Connection& c) {
         Query q(c, sql);
@@ -2465,6 +2462,17 @@ QString movementTableOf(ShapeRun& run, const MoneyFile& file)
                : QString();
 }
 
+// The registers a case's refusals are judged for when its shape wrote
+// them: the appropriations, the creditors, the decrees, the entities, the
+// bank accounts, the revenue codes and the clients' register. Not yet a
+// revenue line (its file names a code's level, the net of its lines'
+// entries and returns, which no sum of movements without sign gives) nor
+// the court's chart of accounts (the journal does not join it by equal
+// columns): a case whose shape wrote them is not judged.
+const QStringList kJudgedRegisters{QStringLiteral("DESDIS"),     QStringLiteral("DESFOR"), QStringLiteral("CADDECRETO"),
+                                   QStringLiteral("TABEMPRESA"), QStringLiteral("DESCON"), QStringLiteral("RECTAB"),
+                                   QStringLiteral("CADCLI")};
+
 // A column of a host table that names a row of a register (as a statement
 // joins them: "ON O.EMPRESA = T.ENTIDADEORIGEM", "ON DO.CONTA =
 // T.CONTAORIGEM", "ON K.DB = A.DB"): the rows of `table` whose `column`
@@ -2536,22 +2544,27 @@ bool linksIn(Connection& c, const QString& sql, std::set<ColumnLink>& links)
         const std::vector<StoredColumn>& cols = cachedColumnsOf(c, table);
         return std::any_of(cols.begin(), cols.end(), [&column](const StoredColumn& s) { return s.name == column; });
     };
-    // The equalities between two aliases, together: a join on a key of two
-    // columns (a liquidation by its commitment and number) names one row,
-    // either column alone many.
-    std::map<std::pair<QString, QString>, std::vector<std::pair<QString, QString>>> pairs;
+    // The equalities between two aliases in one clause (a join's ON, a
+    // WHERE), together: a join on a key of two columns (a liquidation by its
+    // commitment and number) names one row, either column alone many.
+    static const QRegularExpression clause(QStringLiteral("\\b(?:JOIN|WHERE|FROM|SELECT|GROUP|ORDER|UNION|HAVING)\\b"));
+    std::vector<qsizetype> starts{0};
+    for (auto it = clause.globalMatch(text); it.hasNext();)
+        starts.push_back(it.next().capturedStart());
+    std::map<std::tuple<qsizetype, QString, QString>, std::vector<std::pair<QString, QString>>> pairs;
     for (auto it = equal.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         if (!tablesOf.count(m.captured(1)) || !tablesOf.count(m.captured(3)) || m.captured(1) == m.captured(3))
             continue;
+        const qsizetype in = std::upper_bound(starts.begin(), starts.end(), m.capturedStart()) - starts.begin();
         if (m.captured(1) < m.captured(3))
-            pairs[{m.captured(1), m.captured(3)}].push_back({m.captured(2), m.captured(4)});
+            pairs[{in, m.captured(1), m.captured(3)}].push_back({m.captured(2), m.captured(4)});
         else
-            pairs[{m.captured(3), m.captured(1)}].push_back({m.captured(4), m.captured(2)});
+            pairs[{in, m.captured(3), m.captured(1)}].push_back({m.captured(4), m.captured(2)});
     }
-    for (const auto& [aliases, columns] : pairs)
-        for (const QString& ta : tablesOf[aliases.first])
-            for (const QString& tb : tablesOf[aliases.second]) {
+    for (const auto& [where, columns] : pairs)
+        for (const QString& ta : tablesOf[std::get<1>(where)])
+            for (const QString& tb : tablesOf[std::get<2>(where)]) {
                 QStringList ca, cb;
                 for (const auto& [x, y] : columns)
                     if (has(ta, x) && has(tb, y) && !ca.contains(x) && !cb.contains(y)) {
@@ -2951,13 +2964,14 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
                && (keyless.isEmpty() || before);
     {
         // A table the shape wrote is told when a source sums its rows, or
-        // a link follows its rows to the rows naming them, or (without a
-        // key) the procedure's rows tell it.
+        // it is a register whose refusals the links place (kJudgedRegisters),
+        // or (without a key) the procedure's rows tell it.
         QSet<QString> told = keyless;
         for (const MoneyFile* f : moneyFilesOf(run.year()))
             told.insert(movementTableOf(run, *f));
         for (const ColumnLink& l : links)
-            told.insert(l.registerTable);
+            if (kJudgedRegisters.contains(l.registerTable))
+                told.insert(l.registerTable);
         for (const QString& t : changedTables)
             if (!t.startsWith(QLatin1String("ZZ_")) && !t.startsWith(QLatin1String("RDB$")) && !told.contains(t))
                 out.told = false;
@@ -2987,12 +3001,13 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
                 all.push_back(rowsOf(run, source, f->period, QStringLiteral("1 = 1"), others));
                 continue;
             }
+            // The procedure's rows are every entity's: read once a source.
             std::set<QString> stood;
-            if (before)
-                for (const auto& [r, whole] : procedureRowsOf(run, *before, *f, others))
+            if (before && !others)
+                for (const auto& [r, whole] : procedureRowsOf(run, *before, *f))
                     stood.insert(whole);
             std::vector<SourceRow> rows;
-            for (const auto& [r, whole] : procedureRowsOf(run, run.host(), *f, others)) {
+            for (const auto& [r, whole] : others ? ProcedureRows{} : procedureRowsOf(run, run.host(), *f)) {
                 rows.push_back(r);
                 otherwise.back().push_back(before && !stood.count(whole));
             }
@@ -3044,11 +3059,7 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
         // appropriation's classification). Never more than they hold.
         const NamedAmount& r = refusals[i].second;
         const QSet<QString> named = numbersOf({r.id});
-        // Movements of the file's own table: a transfer refused is never
-        // told by a payment of its amount.
         const bool explained = std::any_of(shaped.begin(), shaped.end(), [&](const std::vector<SourceRow>& rows) {
-            if (rows.front().table != table)
-                return false;
             std::vector<bool> used(rows.size(), false);
             std::vector<SourceRow> naming;
             for (const SourceRow& m : rows)
