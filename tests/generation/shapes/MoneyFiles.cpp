@@ -2464,14 +2464,14 @@ QString movementTableOf(ShapeRun& run, const MoneyFile& file)
 
 // The registers a case's refusals are judged for when its shape wrote
 // them: the appropriations, the creditors, the decrees, the entities, the
-// bank accounts, the revenue codes and the clients' register. Not yet a
-// revenue line (its file names a code's level, the net of its lines'
-// entries and returns, which no sum of movements without sign gives) nor
-// the court's chart of accounts (the journal does not join it by equal
-// columns): a case whose shape wrote them is not judged.
+// bank accounts and the clients' register. Not yet a revenue line nor a
+// revenue code (the revenue file names a code's level, the net of its
+// lines' entries and returns, which no sum of movements without sign
+// gives, and a deduction by a code no equality joins) nor the court's
+// chart of accounts (the journal does not join it by equal columns): a
+// case whose shape wrote them is not judged.
 const QStringList kJudgedRegisters{QStringLiteral("DESDIS"),     QStringLiteral("DESFOR"), QStringLiteral("CADDECRETO"),
-                                   QStringLiteral("TABEMPRESA"), QStringLiteral("DESCON"), QStringLiteral("RECTAB"),
-                                   QStringLiteral("CADCLI")};
+                                   QStringLiteral("TABEMPRESA"), QStringLiteral("DESCON"), QStringLiteral("CADCLI")};
 
 // A column of a host table that names a row of a register (as a statement
 // joins them: "ON O.EMPRESA = T.ENTIDADEORIGEM", "ON DO.CONTA =

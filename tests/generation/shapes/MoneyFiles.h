@@ -350,8 +350,8 @@ QString refusalKey(const NamedAmount& refusal);
 // transaction is open: a kept run's); without it, a case whose shape wrote
 // such a table cannot be told (`told` false, nothing judged), nor one
 // whose shape wrote a table no source sums and that is no register judged
-// (the appropriations, creditors, decrees, entities, bank accounts,
-// revenue codes, the clients' register).
+// (the appropriations, creditors, decrees, entities, bank accounts, the
+// clients' register).
 struct UnshapedRefusals {
     std::vector<std::size_t> unshaped; // the places in `refusals` of those the shape does not explain
     int judged = 0;
