@@ -24,6 +24,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 namespace shapes {
 
@@ -1230,6 +1231,84 @@ std::vector<SourceRow> rowsOf(ShapeRun& run, const QString& source, Period perio
     });
 }
 
+QString valueText(const DbValue& v);
+
+// A source that reads a host procedure's rows, one a commitment still to
+// pay ("FROM (SELECT DISTINCT * FROM CALCULA_APAGAR(:ATE)) Z JOIN DESPES A
+// ON A.PKEMP = Z.PKEMP"): the procedure's name and the amount it adds
+// (Z.APAGAR, Z.VADEM). None for any other source.
+struct ProcedureSource {
+    QString procedure;
+    QString amount;
+    QString day; // the parameter the procedure is called with
+};
+std::optional<ProcedureSource> procedureSourceOf(const QString& source)
+{
+    static const QRegularExpression form(QStringLiteral(
+        "^SELECT SUM\\((Z\\.\\w+)\\) FROM \\(SELECT DISTINCT \\* FROM (\\w+)\\((:\\w+)\\)\\) Z (?:LEFT )?JOIN DESPES (\\w+)"
+        " ON \\4\\.PKEMP = Z\\.PKEMP "));
+    const QRegularExpressionMatch m = form.match(source);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return ProcedureSource{m.captured(2), m.captured(1), m.captured(3)};
+}
+
+// The rows of such a source's procedure, each as the commitment it is of
+// (the procedure's PKEMP, a DESPES key: the host's procedure computes one
+// row per commitment from it and its movements; its table the procedure's
+// name), numbered by the commitment's number and key, with the amount the
+// source adds, and the whole row the procedure gives (every column, as one
+// text); read on `on` (the case's host, or the prepared demo beside it).
+// Every row the procedure gives on the source's day, whatever the source's
+// conditions: its file refuses the rows it cannot place (a row without its
+// appropriation), which the source leaves to the classification.
+using ProcedureRows = std::vector<std::pair<SourceRow, QString>>;
+ProcedureRows procedureRowsOf(ShapeRun& run, Connection& on, const MoneyFile& file)
+{
+    const std::optional<ProcedureSource> p = procedureSourceOf(QString::fromLatin1(file.source));
+    if (!p)
+        return {};
+    const QString sql = QStringLiteral("SELECT CAST(Z.PKEMP AS VARCHAR(40)), %1, CAST(A.NEMPG AS VARCHAR(40)), Z.* FROM"
+                                       " (SELECT DISTINCT * FROM %2(%3)) Z LEFT JOIN DESPES A ON A.PKEMP = Z.PKEMP")
+                            .arg(p->amount, p->procedure, p->day);
+    const Days days = daysOf(file.period, run.year());
+    const auto ask = [&](Connection& c) {
+        Query q(c, sql);
+        bindSource(q, days);
+        ProcedureRows found;
+        for (q.open(); !q.eof(); q.next()) {
+            SourceRow r{p->procedure, q.value(0).asString().trimmed(), {},
+                        q.value(1).isNull() ? 0 : q.value(1).asDecimal().rescaled(2).units()};
+            for (int i : {0, 2})
+                if (!q.value(i).isNull() && !q.value(i).asString().trimmed().isEmpty())
+                    r.numbers << q.value(i).asString().trimmed();
+            QStringList whole;
+            for (int i = 3; i < q.columnCount(); ++i)
+                whole << valueText(q.value(i));
+            found.push_back({r, whole.join(u'\x1f')});
+        }
+        return found;
+    };
+    if (&on != &run.host()) {
+        // The prepared demo's rows do not change: asked once per program.
+        static std::mutex lock;
+        static std::map<std::pair<int, QString>, ProcedureRows> prepared;
+        const std::pair<int, QString> key{run.year(), sql + boundText(days)};
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            if (const auto it = prepared.find(key); it != prepared.end())
+                return it->second;
+        }
+        ProcedureRows rows = ask(on);
+        const std::lock_guard<std::mutex> guard(lock);
+        return prepared.emplace(key, std::move(rows)).first->second;
+    }
+    return remembered<ProcedureRows>(run, sql + boundText(days), [&](QStringList& statements) {
+        statements << sql;
+        return ask(run.host());
+    });
+}
+
 // The movements of the source total whose own date (the column the source
 // reads the period from, of its movement table) meets `condition` now (the
 // column as %1). None when the source reads its period from another table
@@ -2424,12 +2503,197 @@ QString movementTableOf(ShapeRun& run, const MoneyFile& file)
                : QString();
 }
 
-// The registers whose movements are found by the key's column name (an
-// appropriation's FICHA, a creditor's CODIF, a decree's DECRETO): a shape
-// on another register (an entity, whose transfers name it as their origin
-// or destination; an account; a revenue code) reaches movements the links
-// do not follow yet, and its refusals are not judged.
-const QStringList kLinkedRegisters{QStringLiteral("DESDIS"), QStringLiteral("DESFOR"), QStringLiteral("CADDECRETO")};
+// The registers a case's refusals are judged for when its shape wrote
+// them: the appropriations, the creditors, the decrees, the entities, the
+// bank accounts and the clients' register. Not yet a revenue line nor a
+// revenue code (the revenue file names a code's level, the net of its
+// lines' entries and returns, which no sum of movements without sign
+// gives, and a deduction by a code no equality joins) nor the court's
+// chart of accounts (the journal does not join it by equal columns): a
+// case whose shape wrote them is not judged.
+const QStringList kJudgedRegisters{QStringLiteral("DESDIS"),     QStringLiteral("DESFOR"), QStringLiteral("CADDECRETO"),
+                                   QStringLiteral("TABEMPRESA"), QStringLiteral("DESCON"), QStringLiteral("CADCLI")};
+
+// A column of a host table that names a row of a register (as a statement
+// joins them: "ON O.EMPRESA = T.ENTIDADEORIGEM", "ON DO.CONTA =
+// T.CONTAORIGEM", "ON K.DB = A.DB"): the rows of `table` whose `column`
+// holds what a reached row of `registerTable` holds in `registerColumn` are
+// under that row, whatever the two columns are called.
+struct ColumnLink {
+    QString registerTable;
+    QString registerColumn; // columns joined together: "PKEMP|NUMSUB"
+    QString table;
+    QString column;
+    // Neither column is its table's key: the two rows name one thing
+    // (a database, a commitment) rather than one the other.
+    bool lateral = false;
+    bool operator<(const ColumnLink& o) const
+    {
+        return std::tie(registerTable, registerColumn, table, column, lateral)
+               < std::tie(o.registerTable, o.registerColumn, o.table, o.column, o.lateral);
+    }
+};
+
+// The links a statement tells by the equalities between two tables'
+// columns (its joins and conditions). A column that is its table's whole
+// key is the register's side (a commitment named by a liquidation's PKEMP,
+// an entity by a transfer's ENTIDADEORIGEM); where neither side is (a law's
+// DB and the client's, a payment's and a liquidation's PKEMP) each names
+// the other, a lateral link. A table read under several aliases, or an alias given to
+// several tables, gives every pair whose columns exist. False when a
+// table's key could not be read (a shape that dropped it): the links are
+// not to be kept for later cases.
+bool linksIn(Connection& c, const QString& sql, std::set<ColumnLink>& links)
+{
+    static const QRegularExpression named(QStringLiteral("\\b(?:FROM|JOIN)\\s+(\\w+)\\s+(\\w+)"));
+    // A register read once per key ({REGISTRO:...}) under its alias.
+    static const QRegularExpression once(QStringLiteral(
+        "\\(SELECT \\* FROM (\\w+) R0_ WHERE NOT EXISTS \\(SELECT 1 FROM \\w+ R1_ WHERE [^()]*\\)\\)\\s+(\\w+)"));
+    static const QRegularExpression equal(QStringLiteral("\\b(\\w+)\\.(\\w+)\\s*=\\s*(\\w+)\\.(\\w+)\\b"));
+    const QString text = sql.toUpper();
+    std::map<QString, QSet<QString>> tablesOf;
+    const auto note = [&c, &tablesOf](QString table, const QString& alias) {
+        // The check's copies of a register stand for it.
+        if (table.startsWith(QLatin1String("ZZ_M_")))
+            table = table.mid(5);
+        else if (table.startsWith(QLatin1String("ZZ_")))
+            table = table.mid(3);
+        if (cachedColumnsOf(c, table).empty())
+            return;
+        tablesOf[alias].insert(table);
+        tablesOf[table].insert(table);
+    };
+    for (auto it = named.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        note(m.captured(1), m.captured(2));
+    }
+    for (auto it = once.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        note(m.captured(1), m.captured(2));
+    }
+    std::map<QString, QStringList> keys;
+    bool complete = true;
+    const auto wholeKey = [&](const QString& table, const QStringList& columns) {
+        auto it = keys.find(table);
+        if (it == keys.end())
+            it = keys.emplace(table, primaryKeyOf(c, table)).first;
+        complete = complete && !it->second.isEmpty();
+        return !it->second.isEmpty() && QSet<QString>(it->second.begin(), it->second.end())
+                                            == QSet<QString>(columns.begin(), columns.end());
+    };
+    const auto has = [&c](const QString& table, const QString& column) {
+        const std::vector<StoredColumn>& cols = cachedColumnsOf(c, table);
+        return std::any_of(cols.begin(), cols.end(), [&column](const StoredColumn& s) { return s.name == column; });
+    };
+    // The equalities between two aliases in one clause (a join's ON, a
+    // WHERE), together: a join on a key of two columns (a liquidation by its
+    // commitment and number) names one row, either column alone many.
+    static const QRegularExpression clause(QStringLiteral("\\b(?:JOIN|WHERE|FROM|SELECT|GROUP|ORDER|UNION|HAVING)\\b"));
+    std::vector<qsizetype> starts{0};
+    for (auto it = clause.globalMatch(text); it.hasNext();)
+        starts.push_back(it.next().capturedStart());
+    std::map<std::tuple<qsizetype, QString, QString>, std::vector<std::pair<QString, QString>>> pairs;
+    for (auto it = equal.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!tablesOf.count(m.captured(1)) || !tablesOf.count(m.captured(3)) || m.captured(1) == m.captured(3))
+            continue;
+        const qsizetype in = std::upper_bound(starts.begin(), starts.end(), m.capturedStart()) - starts.begin();
+        if (m.captured(1) < m.captured(3))
+            pairs[{in, m.captured(1), m.captured(3)}].push_back({m.captured(2), m.captured(4)});
+        else
+            pairs[{in, m.captured(3), m.captured(1)}].push_back({m.captured(4), m.captured(2)});
+    }
+    for (const auto& [where, columns] : pairs)
+        for (const QString& ta : tablesOf[std::get<1>(where)])
+            for (const QString& tb : tablesOf[std::get<2>(where)]) {
+                QStringList ca, cb;
+                for (const auto& [x, y] : columns)
+                    if (has(ta, x) && has(tb, y) && !ca.contains(x) && !cb.contains(y)) {
+                        ca << x;
+                        cb << y;
+                    }
+                if (ca.isEmpty() || (ta == tb && ca == cb))
+                    continue;
+                const bool keyA = wholeKey(ta, ca);
+                const bool keyB = wholeKey(tb, cb);
+                const bool lateral = !keyA && !keyB;
+                if (keyA || lateral)
+                    links.insert({ta, ca.join(u'|'), tb, cb.join(u'|'), lateral});
+                if (keyB || lateral)
+                    links.insert({tb, cb.join(u'|'), ta, ca.join(u'|'), lateral});
+            }
+    return complete;
+}
+
+// The links of a year: those the check's source totals and the writers'
+// record sources tell (kept per year once every table's key was read).
+std::vector<ColumnLink> linksOf(ShapeRun& run)
+{
+    static std::mutex lock;
+    static std::map<int, std::vector<ColumnLink>> known;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (const auto it = known.find(run.year()); it != known.end())
+            return it->second;
+    }
+    std::set<ColumnLink> links;
+    bool complete = true;
+    for (const MoneyFile* f : moneyFilesOf(run.year())) {
+        complete = linksIn(run.host(), QString::fromLatin1(f->source), links) && complete;
+        complete = linksIn(run.host(), recordSourceText(run, *f), links) && complete;
+    }
+    std::vector<ColumnLink> out(links.begin(), links.end());
+    if (complete) {
+        const std::lock_guard<std::mutex> guard(lock);
+        known.emplace(run.year(), out);
+    }
+    return out;
+}
+
+// The registers' columns a table's rows are named by, as the links give
+// them, and the commitment columns every reached row tells (a commitment's
+// own key, or the one an annulment or a movement names): the register of
+// commitments still to pay is judged by them.
+QStringList heldColumnsOf(Connection& c, const QString& table, const std::vector<ColumnLink>& links)
+{
+    QStringList cols;
+    for (const ColumnLink& l : links)
+        if (l.registerTable == table)
+            for (const QString& col : l.registerColumn.split(u'|'))
+                if (!cols.contains(col))
+                    cols << col;
+    for (const StoredColumn& col : cachedColumnsOf(c, table))
+        if ((col.name == QLatin1String("PKEMP") || col.name == QLatin1String("PKEMPA")) && !cols.contains(col.name))
+            cols << col.name;
+    return cols;
+}
+
+// What reached rows hold in some columns: the columns ("A|B"), what they
+// hold together ("1|2"; a row with one of them NULL holds nothing there).
+using Held = std::map<QString, QSet<QString>>;
+
+// Notes what one row holds (`values`, as valueText gives them, of
+// `columns`) in every set of columns a link of `table` reads, and in each
+// column alone.
+void noteHeld(Held& held, const QString& table, const std::vector<ColumnLink>& links, const QStringList& columns,
+              const QStringList& values)
+{
+    QStringList sets = columns;
+    for (const ColumnLink& l : links)
+        if (l.registerTable == table && !sets.contains(l.registerColumn))
+            sets << l.registerColumn;
+    for (const QString& set : sets) {
+        QStringList tuple;
+        for (const QString& col : set.split(u'|')) {
+            const qsizetype at = columns.indexOf(col);
+            if (at < 0 || values.value(at) == QStringLiteral("\x01"))
+                break;
+            tuple << values.value(at);
+        }
+        if (tuple.size() == set.count(u'|') + 1)
+            held[set].insert(tuple.join(u'|'));
+    }
+}
 
 // The columns a movement is numbered by (its commitment, liquidation,
 // order, appropriation, account), as rowsOf names them.
@@ -2452,13 +2716,15 @@ bool tellsTheRow(const StoredColumn& col)
 
 // The rows of `table` the shape added, changed or took away, each by its
 // key's values ("a|b"), as it stands and as it stood, with the numbers its
-// other columns hold (`numbers`). Against the copy the prepared exercise
-// kept of a table the source totals read; else against `before` (the
-// prepared demo as another attachment reads it while the case's
-// transaction is open); else they cannot be told (false).
+// other columns hold (`numbers`) and what they hold in `heldColumns`
+// (`held`), both sides. Against the copy the prepared exercise kept of a
+// table the source totals read; else against `before` (the prepared demo
+// as another attachment reads it while the case's transaction is open);
+// else they cannot be told (false).
 bool changedRowsOf(Connection& c, Connection* before, const QString& table, const QStringList& key,
-                   QSet<QString>& keys, QSet<QString>& numbers)
+                   const std::vector<ColumnLink>& links, QSet<QString>& keys, QSet<QString>& numbers, Held& held)
 {
+    const QStringList heldColumns = heldColumnsOf(c, table, links);
     const std::vector<StoredColumn>& columns = cachedColumnsOf(c, table);
     const auto keyOf = [&key](const Query& q, int at) {
         QStringList values;
@@ -2480,12 +2746,21 @@ bool changedRowsOf(Connection& c, Connection* before, const QString& table, cons
                     if (n.size() >= 3)
                         numbers.insert(n);
     };
+    const auto noteHeldOf = [&](const Query& q, int from) {
+        QStringList values;
+        for (int i = 0; i < static_cast<int>(heldColumns.size()); ++i)
+            values << valueText(q.value(from + i));
+        noteHeld(held, table, links, heldColumns, values);
+    };
+    const QStringList read = key + told + heldColumns;
+    const int width = static_cast<int>(read.size());
+    const int heldAt = static_cast<int>(key.size() + told.size());
     if (sourceTables(c).contains(table)) {
         QStringList differs, now, then;
         for (const StoredColumn& col : cachedColumnsOf(c, copyOf(table)))
             if (col.name != QLatin1String("ZZ_K") && !col.type.startsWith(QLatin1String("BLOB")))
                 differs << QStringLiteral("L.%1 IS DISTINCT FROM Z.%1").arg(col.name);
-        for (const QString& k : key + told) {
+        for (const QString& k : read) {
             now << QStringLiteral("L.") + k;
             then << QStringLiteral("Z.") + k;
         }
@@ -2494,7 +2769,6 @@ bool changedRowsOf(Connection& c, Connection* before, const QString& table, cons
                                   " L.RDB$DB_KEY = Z.ZZ_K)")
                        .arg(now.join(QStringLiteral(", ")), then.join(QStringLiteral(", ")), table, copyOf(table),
                             differs.isEmpty() ? QString() : QStringLiteral(" OR ") + differs.join(QStringLiteral(" OR "))));
-        const int width = static_cast<int>(now.size());
         for (q.open(); !q.eof(); q.next())
             for (int half = 0; half < 2; ++half) {
                 const QString k = keyOf(q, half * width);
@@ -2502,120 +2776,176 @@ bool changedRowsOf(Connection& c, Connection* before, const QString& table, cons
                     continue;
                 keys.insert(k);
                 noteNumbers(q, half * width + static_cast<int>(key.size()), static_cast<int>(told.size()));
+                noteHeldOf(q, half * width + heldAt);
             }
         return true;
     }
     if (!before)
         return false;
-    // Every row of the table, on both sides, by its key.
-    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg((key + told).join(QStringLiteral(", ")), table);
-    std::map<QString, QString> stood;
+    // Every row of the table, on both sides, by its key, with every column
+    // (a row whose court unit alone changed is a changed row).
+    QStringList compared = read;
+    for (const StoredColumn& col : columns)
+        if (!col.type.startsWith(QLatin1String("BLOB")) && !compared.contains(col.name))
+            compared << col.name;
+    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(compared.join(QStringLiteral(", ")), table);
+    std::map<QString, QStringList> stood;
+    const auto all = [&compared](const Query& q) {
+        QStringList values;
+        for (int i = 0; i < static_cast<int>(compared.size()); ++i)
+            values << valueText(q.value(i));
+        return values;
+    };
+    const auto noteStood = [&](const QStringList& values) {
+        for (const QString& v : values.mid(key.size(), told.size()))
+            for (const QString& n : numbersIn(v))
+                if (n.size() >= 3)
+                    numbers.insert(n);
+        noteHeld(held, table, links, heldColumns, values.mid(heldAt, heldColumns.size()));
+    };
     {
         Query q(*before, sql);
-        for (q.open(); !q.eof(); q.next()) {
-            QStringList all;
-            for (int i = 0; i < q.columnCount(); ++i)
-                all << valueText(q.value(i));
-            stood[keyOf(q, 0)] = all.join(u'\x1f');
-        }
+        for (q.open(); !q.eof(); q.next())
+            stood[keyOf(q, 0)] = all(q);
     }
     std::set<QString> seen;
     Query q(c, sql);
     for (q.open(); !q.eof(); q.next()) {
         const QString k = keyOf(q, 0);
         seen.insert(k);
-        QStringList all;
-        for (int i = 0; i < q.columnCount(); ++i)
-            all << valueText(q.value(i));
         const auto it = stood.find(k);
-        if (it != stood.end() && it->second == all.join(u'\x1f'))
+        if (it != stood.end() && it->second == all(q))
             continue;
         keys.insert(k);
         noteNumbers(q, static_cast<int>(key.size()), static_cast<int>(told.size()));
+        noteHeldOf(q, heldAt);
         if (it != stood.end())
-            for (const QString& v : it->second.split(u'\x1f').mid(key.size()))
-                for (const QString& n : numbersIn(v))
-                    if (n.size() >= 3)
-                        numbers.insert(n);
+            noteStood(it->second);
     }
-    for (const auto& [k, all] : stood)
+    for (const auto& [k, values] : stood)
         if (!seen.count(k)) {
             keys.insert(k);
-            for (const QString& v : all.split(u'\x1f').mid(key.size()))
-                for (const QString& n : numbersIn(v))
-                    if (n.size() >= 3)
-                        numbers.insert(n);
+            noteStood(values);
         }
     return true;
 }
 
 // The rows the shape reached, by table: those it added, changed or took
-// away, and those whose columns hold the key of such a row (three steps
-// down: an entity's appropriations, their commitments, the commitments'
-// liquidations and payments); and the numbers the changed rows hold. False
-// when a table the shape wrote cannot be told row by row.
+// away, and those that name such a row through a column a link gives
+// (three steps down: an entity's appropriations, their commitments, the
+// commitments' liquidations and payments; an entity's transfers by their
+// origin or destination; an account's transfers; a row reached through a
+// lateral link, a law by the client's database, a payment by its
+// liquidation's commitment, leads no further: every entity of a database
+// is not under one of them); the numbers the changed
+// rows hold; and the commitments they hold or name (`commitments`: a
+// commitment's key, an annulment's, a movement's PKEMP). False when a
+// table the shape wrote cannot be told row by row (`keyless`: such tables
+// not counted so, their rows told otherwise by the caller).
 bool rowsTheShapeReached(Connection& c, Connection* before, const QSet<QString>& changedTables,
-                         std::map<QString, QSet<QString>>& reached, QSet<QString>& numbers)
+                         const std::vector<ColumnLink>& links, const QSet<QString>& keyless,
+                         std::map<QString, QSet<QString>>& reached, QSet<QString>& numbers, QSet<QString>& commitments)
 {
-    struct Link {
-        QStringList columns;
-        QSet<QString> values;
+    std::map<QString, Held> frontier;
+    const auto noteCommitments = [&commitments](const Held& held) {
+        for (const char* column : {"PKEMP", "PKEMPA"})
+            if (const auto it = held.find(QString::fromLatin1(column)); it != held.end())
+                commitments += it->second;
     };
-    std::vector<Link> links;
     bool told = true;
     for (const QString& t : changedTables) {
-        if (t.startsWith(QLatin1String("ZZ_")) || t.startsWith(QLatin1String("RDB$")))
+        if (t.startsWith(QLatin1String("ZZ_")) || t.startsWith(QLatin1String("RDB$")) || keyless.contains(t))
             continue;
         const QStringList key = primaryKeyOf(c, t);
         QSet<QString> keys;
-        if (key.isEmpty() || !changedRowsOf(c, before, t, key, keys, numbers)) {
+        Held held;
+        if (key.isEmpty() || !changedRowsOf(c, before, t, key, links, keys, numbers, held)) {
             told = false;
             continue;
         }
         if (keys.isEmpty())
             continue;
         reached[t] += keys;
-        links.push_back({key, keys});
+        if (t == QLatin1String("DESPES"))
+            commitments += keys;
+        noteCommitments(held);
+        frontier[t] = std::move(held);
     }
-    const QStringList tables = sourceTables(c);
-    for (int step = 0; step < 3 && !links.empty(); ++step) {
-        std::vector<Link> next;
-        for (const QString& t : tables) {
+    for (int step = 0; step < 3 && !frontier.empty(); ++step) {
+        // Per table, the columns it names registers by and what the
+        // reached rows of those registers hold there.
+        struct Asked {
+            QString column;
+            const QSet<QString>* values;
+            bool lateral;
+        };
+        std::map<QString, std::vector<Asked>> asked;
+        for (const ColumnLink& l : links) {
+            const auto f = frontier.find(l.registerTable);
+            if (f == frontier.end())
+                continue;
+            const auto v = f->second.find(l.registerColumn);
+            if (v != f->second.end() && !v->second.isEmpty())
+                asked[l.table].push_back({l.column, &v->second, l.lateral});
+        }
+        std::map<QString, Held> next;
+        for (const auto& [t, wants] : asked) {
             const QStringList key = primaryKeyOf(c, t);
             if (key.isEmpty())
                 continue;
-            QSet<QString> columns;
-            for (const StoredColumn& col : cachedColumnsOf(c, t))
-                columns.insert(col.name);
-            QSet<QString> found;
-            for (const Link& link : links) {
-                if (link.columns == key
-                    || !std::all_of(link.columns.begin(), link.columns.end(),
-                                    [&columns](const QString& k) { return columns.contains(k); }))
-                    continue;
-                Query q(c, QStringLiteral("SELECT %1, %2 FROM %3").arg(key.join(QStringLiteral(", ")),
-                                                                        link.columns.join(QStringLiteral(", ")), t));
-                const int n = static_cast<int>(key.size());
-                for (q.open(); !q.eof(); q.next()) {
-                    QStringList held;
-                    for (int i = 0; i < static_cast<int>(link.columns.size()); ++i)
-                        held << valueText(q.value(n + i));
-                    if (!link.values.contains(held.join(u'|')))
-                        continue;
-                    QStringList own;
-                    for (int i = 0; i < n; ++i)
-                        own << valueText(q.value(i));
-                    const QString k = own.join(u'|');
-                    if (!reached[t].contains(k))
-                        found.insert(k);
+            QStringList naming;
+            for (const Asked& w : wants)
+                for (const QString& col : w.column.split(u'|'))
+                    if (!naming.contains(col))
+                        naming << col;
+            const QStringList heldColumns = heldColumnsOf(c, t, links);
+            Query q(c, QStringLiteral("SELECT %1, %2, %3 FROM %4")
+                           .arg(key.join(QStringLiteral(", ")), naming.join(QStringLiteral(", ")),
+                                heldColumns.isEmpty() ? QStringLiteral("NULL") : heldColumns.join(QStringLiteral(", ")), t));
+            const int n = static_cast<int>(key.size());
+            const int h = n + static_cast<int>(naming.size());
+            for (q.open(); !q.eof(); q.next()) {
+                bool under = false;
+                bool leads = false;
+                for (const Asked& w : wants) {
+                    QStringList tuple;
+                    for (const QString& col : w.column.split(u'|')) {
+                        const DbValue v = q.value(n + static_cast<int>(naming.indexOf(col)));
+                        if (v.isNull())
+                            break;
+                        tuple << valueText(v);
+                    }
+                    if (tuple.size() == w.column.count(u'|') + 1 && w.values->contains(tuple.join(u'|'))) {
+                        under = true;
+                        leads = leads || !w.lateral;
+                    }
                 }
-            }
-            if (!found.isEmpty()) {
-                reached[t] += found;
-                next.push_back({key, found});
+                if (!under)
+                    continue;
+                QStringList own;
+                for (int i = 0; i < n; ++i)
+                    own << valueText(q.value(i));
+                const QString k = own.join(u'|');
+                if (reached[t].contains(k))
+                    continue;
+                reached[t].insert(k);
+                if (t == QLatin1String("DESPES"))
+                    commitments.insert(k);
+                if (!leads) {
+                    for (int i = 0; i < static_cast<int>(heldColumns.size()); ++i)
+                        if (!q.value(h + i).isNull() && heldColumns[i].startsWith(QLatin1String("PKEMP")))
+                            commitments.insert(valueText(q.value(h + i)));
+                    continue;
+                }
+                QStringList values;
+                for (int i = 0; i < static_cast<int>(heldColumns.size()); ++i)
+                    values << valueText(q.value(h + i));
+                noteHeld(next[t], t, links, heldColumns, values);
             }
         }
-        links = std::move(next);
+        for (const auto& [t, held] : next)
+            noteCommitments(held);
+        frontier = std::move(next);
     }
     return told;
 }
@@ -2655,25 +2985,49 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
     if (refusals.empty())
         return out;
     const auto watching = statement_log::setObserver(nullptr);
+    const std::vector<ColumnLink> links = linksOf(run);
+    // The tables a source of a procedure's rows reads through its
+    // procedure: one without a key (the rows the procedure answers from)
+    // is told by the procedure's rows themselves, against the prepared
+    // demo's (a kept run's).
+    QSet<QString> throughProcedures;
+    for (const MoneyFile* f : moneyFilesOf(run.year()))
+        if (const std::optional<ProcedureSource> p = procedureSourceOf(QString::fromLatin1(f->source)))
+            throughProcedures += tablesReadBy(run.host(), {p->procedure});
+    QSet<QString> keyless;
+    for (const QString& t : changedTables)
+        if (throughProcedures.contains(t) && primaryKeyOf(run.host(), t).isEmpty())
+            keyless.insert(t);
     std::map<QString, QSet<QString>> reached;
     QSet<QString> numbers;
-    out.told = rowsTheShapeReached(run.host(), before, changedTables, reached, numbers);
+    QSet<QString> commitments;
+    out.told = rowsTheShapeReached(run.host(), before, changedTables, links, keyless, reached, numbers, commitments)
+               && (keyless.isEmpty() || before);
     {
-        QSet<QString> movements;
+        // A table the shape wrote is told when a source sums its rows, or
+        // it is a register whose refusals the links place (kJudgedRegisters),
+        // or (without a key) the procedure's rows tell it.
+        QSet<QString> told = keyless;
         for (const MoneyFile* f : moneyFilesOf(run.year()))
-            movements.insert(movementTableOf(run, *f));
+            told.insert(movementTableOf(run, *f));
+        for (const ColumnLink& l : links)
+            if (kJudgedRegisters.contains(l.registerTable))
+                told.insert(l.registerTable);
         for (const QString& t : changedTables)
-            if (!t.startsWith(QLatin1String("ZZ_")) && !t.startsWith(QLatin1String("RDB$")) && !movements.contains(t)
-                && !kLinkedRegisters.contains(t))
+            if (!t.startsWith(QLatin1String("ZZ_")) && !t.startsWith(QLatin1String("RDB$")) && !told.contains(t))
                 out.told = false;
     }
-    // The movements of every file's source the shape reached, of the run's
-    // entities and of the others' (a register shared by the entities).
     // The movements of every file's source, of the run's entities and of
     // the others' (a register shared by the entities): those the shape
     // reached, and those that hold a number a changed row or a reached
-    // movement holds (the other of two commitments alike).
+    // movement holds (the other of two commitments alike). A source of a
+    // procedure's rows gives its rows as their commitments: reached when
+    // the shape reached the commitment or a row that names it (its
+    // movements), or when the procedure gives the row otherwise than on
+    // the prepared demo.
     std::vector<std::vector<SourceRow>> all;
+    std::vector<std::vector<bool>> otherwise; // a procedure's rows it gives otherwise than on the prepared demo
+    std::vector<bool> ofProcedure;
     QSet<QString> read;
     for (const MoneyFile* f : moneyFilesOf(run.year())) {
         for (const bool others : {false, true}) {
@@ -2681,7 +3035,24 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
             if (read.contains(source + QString::number(others)))
                 continue;
             read.insert(source + QString::number(others));
-            all.push_back(rowsOf(run, source, f->period, QStringLiteral("1 = 1"), others));
+            const bool procedure = procedureSourceOf(source).has_value();
+            ofProcedure.push_back(procedure);
+            otherwise.emplace_back();
+            if (!procedure) {
+                all.push_back(rowsOf(run, source, f->period, QStringLiteral("1 = 1"), others));
+                continue;
+            }
+            // The procedure's rows are every entity's: read once a source.
+            std::set<QString> stood;
+            if (before && !others)
+                for (const auto& [r, whole] : procedureRowsOf(run, *before, *f))
+                    stood.insert(whole);
+            std::vector<SourceRow> rows;
+            for (const auto& [r, whole] : others ? ProcedureRows{} : procedureRowsOf(run, run.host(), *f)) {
+                rows.push_back(r);
+                otherwise.back().push_back(before && !stood.count(whole));
+            }
+            all.push_back(std::move(rows));
         }
     }
     const auto numbersOf = [](const QStringList& texts) {
@@ -2692,21 +3063,24 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
                     found.insert(n);
         return found;
     };
-    const auto isReached = [&reached](const SourceRow& r) {
+    const auto isReached = [&](std::size_t source, std::size_t at) {
+        const SourceRow& r = all[source][at];
+        if (ofProcedure[source])
+            return commitments.contains(r.key) || otherwise[source][at];
         const auto it = reached.find(r.table);
         return it != reached.end() && it->second.contains(r.key);
     };
-    for (const std::vector<SourceRow>& rows : all)
-        for (const SourceRow& r : rows)
-            if (isReached(r))
-                numbers += numbersOf(r.numbers);
+    for (std::size_t s = 0; s < all.size(); ++s)
+        for (std::size_t k = 0; k < all[s].size(); ++k)
+            if (isReached(s, k))
+                numbers += numbersOf(all[s][k].numbers);
     // Per source: a movement is read with the amount its file counts.
-    std::vector<std::vector<SourceRow>> shaped;
-    for (const std::vector<SourceRow>& rows : all) {
+    std::vector<std::vector<SourceRow>> shaped; // each of one table
+    for (std::size_t s = 0; s < all.size(); ++s) {
         std::vector<SourceRow> mine;
-        for (const SourceRow& r : rows)
-            if (isReached(r) || numbersOf(r.numbers).intersects(numbers))
-                mine.push_back(r);
+        for (std::size_t k = 0; k < all[s].size(); ++k)
+            if (isReached(s, k) || numbersOf(all[s][k].numbers).intersects(numbers))
+                mine.push_back(all[s][k]);
         if (!mine.empty())
             shaped.push_back(std::move(mine));
     }
@@ -2714,7 +3088,9 @@ UnshapedRefusals refusalsOfUnshapedMovements(ShapeRun& run, Connection* before, 
     if (!out.told)
         return out;
     for (std::size_t i = 0; i < refusals.size(); ++i) {
-        if (movementTableOf(run, *refusals[i].first).isEmpty())
+        const std::optional<ProcedureSource> procedure = procedureSourceOf(QString::fromLatin1(refusals[i].first->source));
+        const QString table = procedure ? procedure->procedure : movementTableOf(run, *refusals[i].first);
+        if (table.isEmpty())
             continue;
         ++out.judged;
         // The amount of one of those movements, or of several of one table

@@ -322,22 +322,36 @@ QString refusalKey(const NamedAmount& refusal);
 // the prepared demo does not make must come from the shape. The movements
 // the shape reached are the rows of the tables it wrote (`changedTables`)
 // that differ from the copies the prepared exercise kept (added, changed,
-// or taken away), the rows under such a row (a commitment of an
-// appropriation it changed, a liquidation of that commitment: a row whose
-// columns hold the changed row's key, three steps down), and the movements
-// numbered (commitment, liquidation, order, appropriation, account: three
-// digits or more) as such a row is (the other of two commitments alike). A
+// or taken away), the rows under such a row (three steps down: a row whose
+// column holds what the changed row holds in a column the statements join
+// it by, whatever the two are called: an appropriation's commitments by
+// their FICHA, an entity's transfers by their origin or destination, an
+// account's transfers by their origin account, a law by the client's
+// database), and the movements numbered (commitment, liquidation, order,
+// appropriation, account: three digits or more) as such a row is (the
+// other of two commitments alike). The links are those the equalities of
+// the check's source totals and of the writers' record sources tell. A
 // refusal concerns them when it names the amount of one of them as a
 // file's source counts it, or of several of one table in one source
 // together (a record of several movements, a row that names them with
 // their sum): never more than they hold, so a refusal of anything else
 // fails, however it is worded.
-// A file whose source is no sum of one movement table's rows cannot tell
-// its movements: its refusals are not judged (`judged` says how many were).
+// A source of a host procedure's rows (the register of the commitments
+// carried over) counts each row as its commitment: a row is reached when
+// the shape reached its commitment or a row that names it (a movement, an
+// annulment), or when the procedure gives it otherwise than on the
+// prepared demo (a kept run's: what the procedure reads without a key of
+// its own is told so, and on a fresh copy such a case is not judged).
+// Another file whose source is no sum of one movement table's rows cannot
+// tell its movements: its refusals are not judged (`judged` says how many
+// were).
 // The rows of a table the source totals do not read are told against
 // `before` (the prepared demo, read by another attachment while the case's
 // transaction is open: a kept run's); without it, a case whose shape wrote
-// such a table cannot be told (`told` false, nothing judged).
+// such a table cannot be told (`told` false, nothing judged), nor one
+// whose shape wrote a table no source sums and that is no register judged
+// (the appropriations, creditors, decrees, entities, bank accounts, the
+// clients' register).
 struct UnshapedRefusals {
     std::vector<std::size_t> unshaped; // the places in `refusals` of those the shape does not explain
     int judged = 0;
