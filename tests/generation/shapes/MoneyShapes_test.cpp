@@ -523,8 +523,8 @@ const std::vector<StillFailing> kStillFailing = {
     {"missing DESDIS", "9500", 2022, RunMode::March, "GerarEstornoDespesaExtra", "\"Dados incorretos\": R$ 0,00 written, R$ 0,00 named, movements R$ 15,00", "the check: as missing DESDIS 9500 2022 Consolidated (an appropriation gone: the files cannot tell its kind and refuse its movements with their amounts, named once in the run by the file that meets them first, which the check cannot trace to a movement of the file it places them in)"},
     // The extra-budget payments run in the cases of the payment shares'
     // family now, and the check holds their refusals to what the shape
-    // reached.
-    {"missing DESCON_DETALHE", "801|1", 2026, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 150,00 written, R$ 80,00 named, movements R$ 230,00; a refusal of what the shape did not reach", "the check: the shape takes away the only detail of bank account 801, from which the extra-budget payment 9902 is paid by its order's cheque; the file refuses that payment naming its 80,00 (the account has no detail), which is what the shape reached, but the check's trace of a refusal does not follow an account's detail to the shares its cheques pay"},
+    // reached, through the registers' links by the columns that name them.
+    {"missing DESCON", "801", 2020, RunMode::March, "GerarDespesaExtra", "\"Dados incorretos\": R$ 135,00 written, R$ 80,00 named, movements R$ 215,00; a refusal of what the shape did not reach", "the check: the shape takes away bank account 801, from which the extra-budget payment 9902 is paid by its order's cheque; the file refuses that payment naming its 80,00, what the shape reached, but in 2020 the check's trace of a refusal does not follow an account to the shares its order's cheques pay (in 2026 it now does, through the account's detail)"},
     // 2020 and 2021 send a sub-item's payment movements under one key with
     // their signs (a payment of 150,00 and a reversal of 15,00 of it make
     // one record of 135,00): refused by what the shape reached, the record
