@@ -73,6 +73,7 @@ void RowOutcome::clear()
     m_values.clear();
     m_errors.clear();
     m_skipped = false;
+    m_nothing = false;
 }
 
 DbValue OutcomeRow::value(const QString& column) const
@@ -281,7 +282,8 @@ void runCourtFile(GeneratorDataModule& dm, const QString& writerId, CourtFileWri
         const bool written = !outcome.skipped() && !keptOut;
         if (written)
             kept = file.writeRecord(record, OutcomeRow(row, outcome), !errors.empty());
-        if (ledgerFile >= 0 && (named || written)) {
+        const bool nothing = outcome.sentAsNothing() && errors.empty();
+        if (ledgerFile >= 0 && (named || written || nothing)) {
             const RunLedger::Fate fate =
                 named || (written && !kept) ? RunLedger::Fate::Refused : RunLedger::Fate::Sent;
             if (hostRows.keyList.isEmpty()) {

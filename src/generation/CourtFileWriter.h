@@ -92,8 +92,18 @@ public:
     void share(const QStringList& movimentos);
     // The row makes no record (its checks are still logged).
     void skip() { m_skipped = true; }
+    // The row's movements net to nothing at the cent (a payment and its
+    // whole reversal of one day and order): a record of 0,00 tells the
+    // court nothing and none is made, but its host rows are what the court
+    // is told of them, and the run's ledger notes them as sent.
+    void sendAsNothing()
+    {
+        m_skipped = true;
+        m_nothing = true;
+    }
 
     bool skipped() const { return m_skipped; }
+    bool sentAsNothing() const { return m_nothing; }
     const std::vector<RowError>& errors() const { return m_errors; }
     // Ready for the next row: no derived value, no error, not skipped.
     void clear();
@@ -102,6 +112,7 @@ private:
     std::vector<std::pair<QString, DbValue>> m_values;
     std::vector<RowError> m_errors;
     bool m_skipped = false;
+    bool m_nothing = false;
 };
 
 // The row a record is made from: the rules' derived values, then the

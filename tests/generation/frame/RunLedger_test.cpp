@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 namespace {
@@ -606,6 +607,131 @@ INSTANTIATE_TEST_SUITE_P(
                      "SELECT LIST(CAST(R.ITEM AS VARCHAR(11)))", "SELECT LIST(CAST(NULLIF(R.ITEM, %1) AS VARCHAR(11)))",
                      "RATEIO_PAGAMENTO", "ITEM", "VALOR"}),
     [](const ::testing::TestParamInfo<AddedEntries>& i) { return std::string(i.param.writer); });
+
+// A payment and its reversal made in the same order on the same day, of
+// one sub-item (or one carried-over payment's record: its day, account and
+// order), come together in one record of the payments file, their signs
+// added. Each share is reversed by a copy of it whose amount is -VALOR
+// times `reversed`: a whole reversal nets 0,00 at the cent, a record of
+// nothing, and its shares are accounted for without a record; a reversal
+// larger than the payment nets below zero, and that money is told (sent by
+// the reversals' file) or refused with its amount, never dropped.
+struct NettedMovement {
+    int year;
+    const char* shares;  // the shares of one movement: a condition on A, its first share's ITEM %2
+    const char* first;   // the movement's first share (a condition on A)
+    int reversedCents;   // the reversal, in cents of each share's amount (100: whole)
+    const char* reversals;  // the file that sends the reversal
+};
+
+class LedgerNettedMovement : public ::testing::TestWithParam<NettedMovement> {};
+
+TEST_P(LedgerNettedMovement, APaymentAndItsReversalInOneRecordAreAccountedFor)
+{
+    const NettedMovement& c = GetParam();
+    LedgerRun run(c.year);
+    Connection& host = run.fx().host();
+    // The reversal seeded is the month's only one: in 2020 and 2021 the
+    // extra-budget reversals' file knows a reversal by its order's sequence
+    // and commitment, which the demo's own reversal of the commitment
+    // shares.
+    host.execute(QStringLiteral("DELETE FROM RATEIO_PAGAMENTO WHERE VALOR < 0 AND DTLAN >= '%1-03-01'"
+                                " AND DTLAN < '%1-04-01'")
+                     .arg(c.year));
+    const DbValue first = host.scalar(QStringLiteral("SELECT FIRST 1 A.ITEM FROM RATEIO_PAGAMENTO A WHERE %1 ORDER BY A.ITEM")
+                                          .arg(QString::fromLatin1(c.first).arg(c.year)));
+    ASSERT_FALSE(first.isNull());
+    const QString shares = QString::fromLatin1(c.shares).arg(first.asString().trimmed());
+    std::vector<QString> items;
+    {
+        Query q(host, QStringLiteral("SELECT A.ITEM FROM RATEIO_PAGAMENTO A WHERE %1 ORDER BY A.ITEM").arg(shares));
+        for (q.open(); !q.eof(); q.next())
+            items.push_back(q.value(0).asString().trimmed());
+    }
+    ASSERT_FALSE(items.empty());
+    std::set<QString> files = kPaymentFamily;
+    files.insert(QStringLiteral("GerarEstornoDespesaExtra"));
+    const QStringList names{QStringLiteral("Pagamentos.txt"), QStringLiteral("EstornoPagamento.txt"),
+                            QStringLiteral("DespesaExtra.txt"), QStringLiteral("EstornoDespesaExtra.txt"),
+                            QStringLiteral("PagamentosRestos.txt"), QStringLiteral("EstornoPagamentoRestos.txt")};
+    const auto contents = [](GeneratorDataModule& dm, const QString& f) {
+        QFile file(dm.vars().wCaminhoPrefixo + f);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto errorRows = [](GeneratorDataModule& dm) {
+        QStringList out;
+        for (const ErrorLogRow& r : dm.errorLog().rows())
+            out << r.id + QStringLiteral(" | ") + r.erro;
+        return out;
+    };
+    std::map<QString, TStatusArquivo> before;
+    QStringList errorsBefore;
+    QByteArray paymentsBefore;
+    QByteArray carriedOverBefore;
+    {
+        const auto dm = run.run(gentest::month({}, c.year, 3), files);
+        for (const QString& f : names)
+            before[f] = run.stateOf(*dm, f);
+        errorsBefore = errorRows(*dm);
+        paymentsBefore = contents(*dm, QStringLiteral("Pagamentos.txt"));
+        carriedOverBefore = contents(*dm, QStringLiteral("PagamentosRestos.txt"));
+    }
+    const std::int64_t base = host.scalar(QStringLiteral("SELECT MAX(ITEM) + 1000 FROM RATEIO_PAGAMENTO")).asInt();
+    for (size_t i = 0; i < items.size(); ++i)
+        copyRow(host, QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("ITEM = %1").arg(items[i]),
+                QStringLiteral("ITEM"), QString::number(base + static_cast<std::int64_t>(i)));
+    host.execute(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET VALOR = -VALOR * %1 / 100, ID = ITEM WHERE ITEM >= %2")
+                     .arg(c.reversedCents)
+                     .arg(base));
+    const auto dm = run.run(gentest::month({}, c.year, 3), files);
+    const QStringList rows = ledgerRows(*dm);
+    EXPECT_TRUE(rows.isEmpty()) << rows.join(u'\n').toStdString();
+    EXPECT_TRUE(dm->ledger().familiesNotAccounted().isEmpty());
+    // Nothing refused for it: the payments are sent as before (the
+    // carried-over payment in full), the reversal in the reversals' file,
+    // every other file as it was.
+    EXPECT_EQ(errorRows(*dm), errorsBefore) << errorRows(*dm).join(u'\n').toStdString();
+    for (const QString& f : names)
+        EXPECT_EQ(run.stateOf(*dm, f), f == QLatin1String(c.reversals) ? TStatusArquivo::stGeradoComSucesso : before[f])
+            << f.toStdString();
+    EXPECT_EQ(contents(*dm, QStringLiteral("Pagamentos.txt")), paymentsBefore);
+    EXPECT_EQ(contents(*dm, QStringLiteral("PagamentosRestos.txt")), carriedOverBefore);
+}
+
+// The shares of the movement of the share %1: of its sub-item, order,
+// order's sequence and day (and, for a carried-over payment's record, of
+// its account).
+#define ZOBE_SAME_MOVEMENT                                                                                   \
+    "EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO F WHERE F.ITEM = %1 AND F.PKEMP = A.PKEMP"                        \
+    " AND F.NUMSUB IS NOT DISTINCT FROM A.NUMSUB AND F.ORDPG IS NOT DISTINCT FROM A.ORDPG"                   \
+    " AND F.ORDPGSEQ IS NOT DISTINCT FROM A.ORDPGSEQ AND CAST(F.DTLAN AS DATE) = CAST(A.DTLAN AS DATE)"
+#define ZOBE_SHARE_OF(extra, exercise)                                                                       \
+    "A.VALOR > 0 AND A.DTLAN >= '%1-03-01' AND A.DTLAN < '%1-04-01'"                                         \
+    " AND EXISTS (SELECT 1 FROM DESPES D JOIN DESDIS B ON B.FICHA = D.FICHA WHERE D.PKEMP = A.PKEMP"          \
+    " AND B.EXTRA = 'S' AND B.EMPRESA = 1 AND " extra " AND D.DATAE " exercise " '%1-01-01')"
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, LedgerNettedMovement,
+    ::testing::Values(
+        // An extra-budget payment of the exercise of March (2020 and 2021:
+        // one record per sub-item, its day's movements with their signs).
+        NettedMovement{2021, ZOBE_SAME_MOVEMENT ")", ZOBE_SHARE_OF("B.BALCO NOT LIKE '3211%'", ">="), 100,
+                       "EstornoDespesaExtra.txt"},
+        NettedMovement{2020, ZOBE_SAME_MOVEMENT ")", ZOBE_SHARE_OF("B.BALCO NOT LIKE '3211%'", ">="), 100,
+                       "EstornoDespesaExtra.txt"},
+        // A payment of a commitment carried over on a 3211 appropriation, of
+        // March: reversed whole, and by more than it paid.
+        NettedMovement{2021, ZOBE_SAME_MOVEMENT " AND F.CONTA IS NOT DISTINCT FROM A.CONTA)",
+                       ZOBE_SHARE_OF("B.BALCO LIKE '3211%'", "<"), 100, "EstornoPagamentoRestos.txt"},
+        NettedMovement{2021, ZOBE_SAME_MOVEMENT " AND F.CONTA IS NOT DISTINCT FROM A.CONTA)",
+                       ZOBE_SHARE_OF("B.BALCO LIKE '3211%'", "<"), 150, "EstornoPagamentoRestos.txt"},
+        NettedMovement{2026, ZOBE_SAME_MOVEMENT " AND F.CONTA IS NOT DISTINCT FROM A.CONTA)",
+                       ZOBE_SHARE_OF("B.BALCO LIKE '3211%'", "<"), 100, "EstornoPagamentoRestos.txt"},
+        NettedMovement{2026, ZOBE_SAME_MOVEMENT " AND F.CONTA IS NOT DISTINCT FROM A.CONTA)",
+                       ZOBE_SHARE_OF("B.BALCO LIKE '3211%'", "<"), 150, "EstornoPagamentoRestos.txt"}),
+    [](const ::testing::TestParamInfo<NettedMovement>& i) { return "p" + std::to_string(i.index); });
+#undef ZOBE_SAME_MOVEMENT
+#undef ZOBE_SHARE_OF
 
 // A deduction on a revenue code marked not valid was left out of the budget
 // revenue by a condition of its record source: it is refused with its

@@ -97,7 +97,11 @@ const char* const kPagamentosShape = R"SQL({EM_CONTA}
  ORDER BY 2, 8, 3, 4, 5, 6, 7, 1, {ORDEM}
 )SQL";
 
-// One branch: the shares of the period summed by the record's columns.
+// One branch: the payment shares of the period summed by the record's
+// columns. A reversal (a negative share) is the reversals file's, even one
+// made in its payment's own order on the same day: summed here, a whole
+// reversal took its payment out of the file while the reversals file sent
+// it, and a part of one was sent in both files.
 const char* const kPagamentosRamo = R"SQL( SELECT A.ORDPG, C.EMPRESA, {UNIDADE_DO_EMPENHO:B,C} AS UNIDADE, {NUMERO_DO_EMPENHO:A,B} AS NEMPG, {PAGAMENTO},
      CAST(A.DTLAN AS DATE) AS DTLAN, {CONTA}, B.DATAE, {FONTE} X.DOC AS NRNOTA,
      D.AGENCIA, D.BANCO, {TIPOCONTA} AS TIPOCONTA, {COMPLEMENTO} SUM({PARCELA:A,RATEIO_PAGAMENTO}) AS VALOR,{LIQUIDACAO}
@@ -125,7 +129,7 @@ const char* const kPagamentosRamo = R"SQL( SELECT A.ORDPG, C.EMPRESA, {UNIDADE_D
      OR ({DOTACAO_ORDINARIA:C} AND {EMPENHO_ANTERIOR:B,C})
      OR B.PKEMP IS NULL)
  AND (A.DTLAN >= :DATAINICIAL AND A.DTLAN < :DIASEGUINTE){ENTIDADES}
- AND {CONTAS}
+ AND A.VALOR > 0 AND {CONTAS}
  GROUP BY {GRUPO}, A.PKEMP{GRUPO_CAIXA}
  HAVING SUM({PARCELA:A,RATEIO_PAGAMENTO}) > 0
 )SQL";

@@ -273,7 +273,10 @@ const char* const kSql2022 =
 // the account it left): else the reversal was lost while its payment was
 // written in full. The movement is numbered by its own sub-item, and a
 // movement whose sub-item or order link is missing is kept: it was lost;
-// so is one whose commitment is missing ({SEM_EMPENHO_MOVIMENTOS}).
+// so is one whose commitment is missing ({SEM_EMPENHO_MOVIMENTOS}). A
+// movement whose payment and reversal of the day net to nothing is read
+// too: the rules tell its shares sent as nothing, a record of 0,00 being
+// none.
 const char* const kSql2020 =
     "SELECT G.CODAUDESP, (A.PKEMP||A.NUMSUB) AS NUMDESPESA,\n"
     "       A.DATAE AS DTLCTO, F.INSMF AS CPF_CNPJ_CONT,\n"
@@ -309,7 +312,6 @@ const char* const kSql2020 =
     "                          FROM (SELECT P.PKEMP, P.NUMSUB, P.FICHA, P.CODIF, P.DATAE, P.VAPAG, P.ORDPG, P.ORDPGSEQ\n"
     "                                  FROM CALCULA_SITUACAO(:FIMEXERCICIO) P\n"
     "                                 WHERE P.DATAE >= :DATAINICIAL AND P.DATAE < :DIASEGUINTE\n"
-    "                                   AND P.VAPAG <> 0\n"
     "                                   AND {EMPENHO_PRESENTE}\n"
     "                                UNION ALL\n"
     "{SEM_EMPENHO_MOVIMENTOS}) P) M) S) A\n"
@@ -595,6 +597,14 @@ public:
         if (row.hasColumn(QStringLiteral("CHEQUESPAGOS")) && row.value(QStringLiteral("CHEQUESORDEM")).asInt() > 0
             && row.value(QStringLiteral("CHEQUESPAGOS")).asInt() == 0) {
             out.skip();
+            return;
+        }
+        // 2020 and 2021: a day's movement of an order whose payment and
+        // reversal net to nothing at the cent tells the court nothing (as a
+        // sub-item's movements adding up to nothing in the file make no
+        // record): its shares are accounted for, none refused for nothing.
+        if (m_e.sql == kSql2020 && funcoes_tce::Arredonda(row.value(QStringLiteral("VALOR")).asDecimal(), 2).isZero()) {
+            out.sendAsNothing();
             return;
         }
         // A payment whose creditor or allocation is not registered is named
