@@ -96,6 +96,7 @@ SaveOutcome RegisterDataModule::Gravar()
     SaveOptions o;
     o.describeRow = m_def.describeRow;
     o.reopenAfterSave = true;
+    o.giveUpButton = QStringLiteral("Cancelar");
     return salvar(ds, o);
 }
 

@@ -110,7 +110,8 @@ QString descreveRecusa(const ReconcileError& e)
 }
 
 QString mensagemLinhasRecusadas(const QString& firstLine, ClientDataSet& ds, const ApplyResult& result,
-                                const std::function<QString(const RecordView&)>& describeRow)
+                                const std::function<QString(const RecordView&)>& describeRow,
+                                const QString& giveUpButton)
 {
     QString text = (firstLine.isEmpty() ? QStringLiteral("Erro ao salvar!!!") : firstLine) + CR + CR
         + QStringLiteral("Nenhuma alteração foi gravada: a base de dados recusou ")
@@ -126,8 +127,9 @@ QString mensagemLinhasRecusadas(const QString& firstLine, ClientDataSet& ds, con
         ++listed;
     }
     text += CR + CR
-        + QStringLiteral("As alterações continuam na tela: corrija-as e salve novamente, ou use \"Voltar\" para "
-                         "desistir delas.");
+        + QStringLiteral("As alterações continuam na tela: corrija-as e salve novamente, ou use \"%1\" para "
+                         "desistir delas.")
+              .arg(giveUpButton);
     return text;
 }
 
@@ -209,7 +211,7 @@ SaveOutcome ScreenDataModule::salvarCom(ClientDataSet& ds, const SaveOptions& o,
         if (!result.ok()) {
             transaction.rollback();
             reabreLinha();
-            messages().show({QString(), mensagemLinhasRecusadas(o.failureMessage, ds, result, o.describeRow),
+            messages().show({QString(), mensagemLinhasRecusadas(o.failureMessage, ds, result, o.describeRow, o.giveUpButton),
                              MsgIcon::Error, BtnOk, BtnOk});
             return SaveOutcome::Failed;
         }

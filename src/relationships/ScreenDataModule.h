@@ -27,6 +27,10 @@ struct SaveOptions {
     std::function<void()> afterApply;
     // Read the table again from the database after a committed save.
     bool reopenAfterSave = false;
+    // The button that gives up the changes kept on the screen after a save
+    // that wrote nothing, as the message names it ("Cancelar" on a
+    // register's window).
+    QString giveUpButton = QStringLiteral("Voltar");
 };
 
 enum class SaveOutcome {
@@ -127,4 +131,5 @@ QString descreveRecusa(const ReconcileError& error);
 
 // The message after a save whose apply refused rows.
 QString mensagemLinhasRecusadas(const QString& firstLine, ClientDataSet& dataSet, const ApplyResult& result,
-                                const std::function<QString(const RecordView&)>& describeRow);
+                                const std::function<QString(const RecordView&)>& describeRow,
+                                const QString& giveUpButton = QStringLiteral("Voltar"));

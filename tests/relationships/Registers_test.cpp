@@ -514,6 +514,9 @@ TEST(PayrollGroupingRegister, ARowTheDatabaseRefusesIsCorrectedInPlace)
         EXPECT_TRUE(boxes.texts().front().contains(k.motivo)) << boxes.texts().front().toStdString();
         EXPECT_TRUE(boxes.texts().front().contains(QStringLiteral("Nenhuma alteração foi gravada")))
             << boxes.texts().front().toStdString();
+        // The window's own button to give the changes up ("Voltar" is off while a row is typed).
+        EXPECT_TRUE(boxes.texts().front().contains(QStringLiteral("use \"Cancelar\" para desistir")))
+            << boxes.texts().front().toStdString();
         EXPECT_EQ(registerValue(QStringLiteral("SELECT LIST(CODIGO || ':' || DESCRICAO || ':' || EMPRESA, ' ') "
                                                "FROM ZUDAZ_TIPOFOLHA")),
                   QStringLiteral("0000000041:Antiga:71"));
