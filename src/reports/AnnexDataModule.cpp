@@ -5,6 +5,7 @@
 #include "platform/report/ReportElements.h"
 #include "platform/report/ReportFormat.h"
 #include "platform/report/ReportPresenter.h"
+#include "reports/CadastroEmMemoria.h"
 #include "shell/Funcoes.h"
 
 using namespace ReportElements;
@@ -118,6 +119,12 @@ QString AnnexDataModule::nomeDaUnidade(const QString& unidade, const QString& do
     return QStringLiteral("COALESCE(%1.NOME, (SELECT FIRST 1 U.NOME FROM TABUNIDADE U WHERE U.PODER = %2.PODER"
                           " AND U.ORGAO = %2.ORGAO AND U.UNIDADE = %2.UNIDADE ORDER BY U.CODLO), 'UNIDADE NÃO CADASTRADA')")
         .arg(unidade, dotacao);
+}
+
+std::shared_ptr<const CadastroEmMemoria> AnnexDataModule::unidadesPorPartes(Connection& host)
+{
+    return std::make_shared<const CadastroEmMemoria>(
+        host, QStringLiteral("SELECT U.PODER, U.ORGAO, U.UNIDADE, U.NOME FROM TABUNIDADE U ORDER BY U.CODLO"));
 }
 
 QString AnnexDataModule::referencia() const

@@ -6,8 +6,10 @@
 
 #include <QDate>
 #include <QString>
+#include <memory>
 #include <optional>
 
+class CadastroEmMemoria;
 class Report;
 
 // What the annex window hands an annex: the reference month of its month
@@ -82,6 +84,11 @@ public:
     {
         return QStringLiteral("FICHAS QUE NÃO PERTENCEM A NENHUMA ENTIDADE");
     }
+
+    // The first unit (by code) of each power, organ and unit, which are not
+    // a key, read once for a report that finds the units' names in memory
+    // (CadastroEmMemoria; nomeDaUnidade's fallback, found by the engine).
+    static std::shared_ptr<const CadastroEmMemoria> unidadesPorPartes(Connection& host);
 
 protected:
     virtual void consulta(Report& report) = 0;

@@ -83,8 +83,7 @@ FieldDef nomeDoCadastro(Connection& host, const QString& campo, const QString& c
 // the category's code and name.
 std::vector<FieldDef> nomes(Connection& host)
 {
-    auto unidades = std::make_shared<const CadastroEmMemoria>(
-        host, QStringLiteral("SELECT U.PODER, U.ORGAO, U.UNIDADE, U.NOME FROM TABUNIDADE U ORDER BY U.CODLO"));
+    auto unidades = AnnexDataModule::unidadesPorPartes(host);
     auto categorias = std::make_shared<const CadastroEmMemoria>(
         host, QStringLiteral("SELECT T.CATEGORIA, T.GRUPO, T.MODALIDADE, T.ELEMENTO, T.DESDOBRO, T.CATEC FROM TABCATEC T"
                              " ORDER BY T.CATEC"));

@@ -146,8 +146,7 @@ std::vector<FieldDef> TdmAnexoEmpenhos::nomes(Connection& host)
     // appropriation's power, organ and unit, which are not a key.
     const Cadastro porCodigo = std::make_shared<const CadastroEmMemoria>(
         host, QStringLiteral("SELECT U.CODLO, U.NOME FROM TABUNIDADE U"));
-    const Cadastro porPartes = std::make_shared<const CadastroEmMemoria>(
-        host, QStringLiteral("SELECT U.PODER, U.ORGAO, U.UNIDADE, U.NOME FROM TABUNIDADE U ORDER BY U.CODLO"));
+    const Cadastro porPartes = unidadesPorPartes(host);
     FieldDef unidade = texto(QStringLiteral("NOME_UNIDADE"), *porCodigo, semEntidadeDescricao().size());
     unidade.calculatedBy([porCodigo, porPartes, valor](const RecordView& r) -> DbValue {
         if (valor(r, "SEM_ENTIDADE").asInt() == 1)
