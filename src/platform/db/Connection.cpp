@@ -102,6 +102,7 @@ void Connection::close()
 {
     for (Query* q : std::set<Query*>(m_queries))
         q->releaseStatement();
+    releaseKeptStatements();
     if (m_transaction) {
         try {
             FbApi::call([&](ThrowStatusWrapper* st) { m_transaction->rollback(st); });
@@ -206,6 +207,9 @@ void Connection::executeRaw(const QString& sql)
 {
     const QByteArray text = ConnectionText::encode(sql);
     ensureOpen();
+    // A change of the schema must not find its tables held by our own
+    // statements kept prepared.
+    releaseKeptStatements();
     const bool own = !m_transaction;
     ITransaction* tra = own ? FbApi::startTransaction(m_attachment) : m_transaction;
     try {
@@ -224,6 +228,60 @@ void Connection::executeRaw(const QString& sql)
     }
     if (own)
         FbApi::call([&](ThrowStatusWrapper* st) { tra->commit(st); });
+}
+
+namespace {
+
+void freeStatement(IStatement* statement)
+{
+    try {
+        FbApi::call([&](ThrowStatusWrapper* st) { statement->free(st); });
+    } catch (...) {
+        statement->release();
+    }
+}
+
+} // namespace
+
+void Connection::setKeepsStatements(bool keep)
+{
+    m_keepLimit = keep ? 256 : 0;
+    if (!keep)
+        releaseKeptStatements();
+}
+
+void Connection::releaseKeptStatements()
+{
+    std::vector<std::pair<QByteArray, IStatement*>> kept;
+    kept.swap(m_kept);
+    for (auto& k : kept)
+        freeStatement(k.second);
+}
+
+IStatement* Connection::takeKeptStatement(const QByteArray& text)
+{
+    for (auto it = m_kept.rbegin(); it != m_kept.rend(); ++it) {
+        if (it->first == text) {
+            IStatement* s = it->second;
+            m_kept.erase(std::next(it).base());
+            return s;
+        }
+    }
+    return nullptr;
+}
+
+void Connection::keepStatement(const QByteArray& text, IStatement* statement)
+{
+    if (m_keepLimit == 0 || !m_attachment) {
+        freeStatement(statement);
+        return;
+    }
+    m_kept.emplace_back(text, statement);
+    if (m_kept.size() > m_keepLimit) {
+        IStatement* oldest = m_kept.front().second;
+        m_kept.erase(m_kept.begin());
+        freeStatement(oldest);
+    }
 }
 
 namespace {

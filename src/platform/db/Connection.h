@@ -12,6 +12,7 @@
 
 namespace Firebird {
 class IAttachment;
+class IStatement;
 class ITransaction;
 } // namespace Firebird
 
@@ -112,6 +113,22 @@ public:
     void registerQuery(Query* q) { m_queries.insert(q); }
     void unregisterQuery(Query* q) { m_queries.erase(q); }
 
+    // Statements kept prepared for the next query of the same text, up to
+    // 256, the oldest let go first. Off by default: a statement kept
+    // prepared holds the tables and indexes its plan uses, so that another
+    // attachment's change of them (a DROP INDEX) waits or fails, and it
+    // holds its memory. A process that asks the same statements again and
+    // again on one attachment turns it on; the kept statements go at
+    // `releaseKeptStatements`, before each DDL of the connection's own and
+    // when it closes.
+    void setKeepsStatements(bool keep);
+    bool keepsStatements() const { return m_keepLimit > 0; }
+    void releaseKeptStatements();
+    // For the query layer: a kept statement of this text (the query takes
+    // it) or null; and a statement a query lets go, kept or freed.
+    Firebird::IStatement* takeKeptStatement(const QByteArray& text);
+    void keepStatement(const QByteArray& text, Firebird::IStatement* statement);
+
 private:
     void attach(const QByteArray& path);
 
@@ -121,6 +138,9 @@ private:
     Firebird::IAttachment* m_attachment = nullptr;
     Firebird::ITransaction* m_transaction = nullptr;
     std::set<Query*> m_queries;
+    // Kept statements, the least recently kept first.
+    std::vector<std::pair<QByteArray, Firebird::IStatement*>> m_kept;
+    std::size_t m_keepLimit = 0;
     int m_generation = 0;
     bool m_connecting = false;
 };

@@ -326,6 +326,7 @@ private:
 
 struct Query::Impl {
     IStatement* stmt = nullptr;
+    QByteArray text; // the statement's text as prepared, to keep it by
     IResultSet* cursor = nullptr;
     ITransaction* ownTransaction = nullptr; // automatic transaction of this statement
     ITransaction* runTransaction = nullptr; // the one the cursor runs in
@@ -420,10 +421,14 @@ void Query::releaseStatement()
     }
     finishAutoTransaction(true);
     if (d->stmt) {
-        try {
-            FbApi::call([&](ThrowStatusWrapper* st) { d->stmt->free(st); });
-        } catch (...) {
-            d->stmt->release();
+        if (d->generation == m_conn.generation() && m_conn.isOpen()) {
+            m_conn.keepStatement(d->text, d->stmt);
+        } else {
+            try {
+                FbApi::call([&](ThrowStatusWrapper* st) { d->stmt->free(st); });
+            } catch (...) {
+                d->stmt->release();
+            }
         }
         d->stmt = nullptr;
     }
@@ -485,15 +490,16 @@ void Query::ensurePrepared()
     IAttachment* att = m_conn.attachment();
     if (const auto& observer = statementObserver())
         observer(m_sql);
-    const QByteArray text = ConnectionText::encode(parseSqlParams(m_sql).first);
+    d->text = ConnectionText::encode(parseSqlParams(m_sql).first);
+    IStatement* kept = m_conn.takeKeptStatement(d->text);
     // Preparing needs a transaction; use the explicit one or a short one.
     ITransaction* tra = m_conn.transaction();
     ITransaction* temp = nullptr;
-    if (!tra)
+    if (!tra && !kept)
         tra = temp = FbApi::startTransaction(att);
     try {
         FbApi::call([&](ThrowStatusWrapper* st) {
-            d->stmt = att->prepare(st, tra, 0, text.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+            d->stmt = kept ? kept : att->prepare(st, tra, 0, d->text.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
             d->statementType = d->stmt->getType(st);
             d->inMeta = d->stmt->getInputMetadata(st);
             d->outMeta = d->stmt->getOutputMetadata(st);

@@ -207,6 +207,9 @@ void ShapeRun::restart()
     dm().setPlanRules(std::make_shared<TPCASP>(QStringLiteral("PB"), QString::number(year()),
                                                std::make_shared<TPCASPDataZOBE>(&fx().host(), &fx().pcasp()), -1));
     dm().setRefusedFilesFolder(refusedFolder());
+    // As a run of the window does (its run keeps them): the files and the
+    // check ask the same statements again and again within a case.
+    host().setKeepsStatements(true);
 }
 
 KeptRun::KeptRun(int year) : m_run(std::make_unique<ShapeRun>(year))

@@ -359,6 +359,56 @@ TEST_F(DbLayer, PreparedOnceExecutedManyTimes)
     EXPECT_EQ(db().scalar("SELECT CHAR_LENGTH(NOME) FROM T_MANY WHERE ID = 39").asInt(), 39);
 }
 
+// A connection that keeps its statements serves every query of one text
+// with one prepared statement, whatever it binds; two queries of the text
+// open at once each have their own; its own DDL is not held by them, and
+// they go with the attachment and when keeping stops.
+TEST_F(DbLayer, KeptStatementsServeTheirTextAndHoldNothingBack)
+{
+    makeTable("T_KEEP");
+    for (int i = 1; i <= 3; ++i)
+        db().execute("INSERT INTO T_KEEP (ID, NOME) VALUES (:ID, :NOME)", {{"ID", i}, {"NOME", QString(i, u'k')}});
+    struct Keeping {
+        Connection& c;
+        ~Keeping() { c.setKeepsStatements(false); }
+    } keeping{db()};
+    db().setKeepsStatements(true);
+    const QString sql = QStringLiteral("SELECT NOME FROM T_KEEP WHERE ID = :ID");
+    const auto prepared = [this] {
+        return db()
+            .scalar("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"
+                    " AND CAST(MON$SQL_TEXT AS VARCHAR(4000)) = 'SELECT NOME FROM T_KEEP WHERE ID = ?'")
+            .asInt();
+    };
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(db().scalar(sql, {{"ID", i}}).asString(), QString(i, u'k'));
+    EXPECT_EQ(prepared(), 1);
+    {
+        Query a(db(), sql);
+        Query b(db(), sql);
+        a.setParam("ID", 1);
+        b.setParam("ID", 3);
+        a.open();
+        b.open();
+        EXPECT_EQ(a.value(0).asString(), QStringLiteral("k"));
+        EXPECT_EQ(b.value(0).asString(), QStringLiteral("kkk"));
+    }
+    EXPECT_EQ(prepared(), 2);
+    db().executeRaw("CREATE INDEX IX_T_KEEP_NOME ON T_KEEP (NOME)");
+    const QString byName = QStringLiteral("SELECT ID FROM T_KEEP WHERE NOME = :NOME");
+    EXPECT_EQ(db().scalar(byName, {{"NOME", "kk"}}).asInt(), 2);
+    db().executeRaw("DROP INDEX IX_T_KEEP_NOME");
+    EXPECT_EQ(prepared(), 0);
+    EXPECT_EQ(db().scalar(byName, {{"NOME", "kk"}}).asInt(), 2);
+    EXPECT_EQ(db().scalar(sql, {{"ID", 2}}).asString(), QStringLiteral("kk"));
+    db().close();
+    EXPECT_EQ(prepared(), 0);
+    EXPECT_EQ(db().scalar(sql, {{"ID", 2}}).asString(), QStringLiteral("kk"));
+    EXPECT_EQ(prepared(), 1);
+    db().setKeepsStatements(false);
+    EXPECT_EQ(prepared(), 0);
+}
+
 TEST_F(DbLayer, ProcedureWithOutputsAndReturning)
 {
     makeTable("T_RET");
