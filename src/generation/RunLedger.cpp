@@ -34,7 +34,11 @@ WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE) AND A.VADEM <> 0
 
 // The liquidations of the carried-over appropriations (extra-budget, or of
 // the 3211 accounts) by layout year: up to 2021 the court's carried-over
-// files take only the budget commitments of earlier exercises; 2022 to
+// files take only the budget commitments of earlier exercises on the
+// appropriations outside the 3211 accounts (the statement's first clause),
+// and no file the liquidations of an appropriation of the 3211 accounts,
+// whatever its mark says (left blank, the mark reads as a budget one, but
+// the account carries the appropriation over all the same); 2022 to
 // 2024 take the liquidations and their reversals of the appropriations
 // numbered up to 8999 (8000 to 8999 sent, those below refused, and, to
 // refuse them, those of an appropriation without its ledger account,
@@ -45,7 +49,7 @@ WHERE (A.DATAE >= :DATAINICIAL AND A.DATAE < :DIASEGUINTE) AND A.VADEM <> 0
 QString carriedLiquidations(int year)
 {
     if (year <= 2021)
-        return QStringLiteral(" OR ({DOTACAO_ORDINARIA:B} AND {DOTACAO_RESTOS:D,B})");
+        return QString();
     if (year <= 2024)
         return QStringLiteral(" OR ({DOTACAO_RESTOS:D,B} AND (D.FICHA <= 8999 OR {CONTA_CONTABIL_NAO_INFORMADA:B}))");
     return QStringLiteral(" OR ({DOTACAO_RESTOS:D,B} AND (A.VADEM < 0 OR {MARCA:B.RPROC} IS DISTINCT FROM 'S'))");

@@ -2275,6 +2275,12 @@ FileCheck checkFile(ShapeRun& run, const MoneyFile& file, RunRows* rows)
         else if (table == QLatin1String("DESSUB") || table == QLatin1String("RATEIO_PAGAMENTO")
                  || table == QLatin1String("RECEIT"))
             movements = QStringLiteral("EXISTS(SELECT 1 FROM %1 M WHERE M.PKEMP = D.PKEMP)").arg(table);
+        // A register of the commitments carried over writes the rows of the
+        // host's procedure, one a commitment: a commitment it does not give
+        // (a copy of a commitment's row, which the fixtures' procedure does
+        // not answer for) is in no record.
+        else if (source.contains(QLatin1String("CALCULA_APAGAR(")))
+            movements = QStringLiteral("EXISTS(SELECT 1 FROM STUB_CALCULA_APAGAR M WHERE M.PKEMP = D.PKEMP)");
         const std::map<QString, QStringList> shared = commitmentsSharingACourtKey(run.host(), movements);
         QStringList merged;
         for (const auto& [written, cents] : c.commitmentCents)
