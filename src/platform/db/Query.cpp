@@ -488,6 +488,8 @@ void Query::ensurePrepared()
     if (d->stmt)
         releaseStatement();
     IAttachment* att = m_conn.attachment();
+    // The log hears of every statement a query asks for, a kept one as a
+    // newly prepared one: whoever watches what a run reads counts on it.
     if (const auto& observer = statementObserver())
         observer(m_sql);
     d->text = ConnectionText::encode(parseSqlParams(m_sql).first);

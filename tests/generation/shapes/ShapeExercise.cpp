@@ -207,8 +207,9 @@ void ShapeRun::restart()
     dm().setPlanRules(std::make_shared<TPCASP>(QStringLiteral("PB"), QString::number(year()),
                                                std::make_shared<TPCASPDataZOBE>(&fx().host(), &fx().pcasp()), -1));
     dm().setRefusedFilesFolder(refusedFolder());
-    // As a run of the window does (its run keeps them): the files and the
-    // check ask the same statements again and again within a case.
+    // The files and the check ask the same statements again and again
+    // within a case: the connection keeps them prepared (what they read
+    // and give is the same; only preparing them again is saved).
     host().setKeepsStatements(true);
 }
 
