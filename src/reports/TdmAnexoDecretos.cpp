@@ -71,7 +71,7 @@ FieldDef nomeDoCadastro(Connection& host, const QString& campo, const QString& c
         host, QStringLiteral("SELECT %1, NOME AS %2 FROM %3").arg(chaves.join(QStringLiteral(", ")), campo, cadastro));
     FieldDef d = fieldDefsFromColumns({nomes->coluna()}).front();
     d.required = false;
-    d.calculatedBy([nomes, chaves](const RecordView& r) { return nomes->busca(partesDe(r, chaves)).value_or(DbValue()); });
+    d.calculatedBy([nomes, chaves](const RecordView& r) { return nomes->valor(partesDe(r, chaves)); });
     return d;
 }
 
@@ -84,17 +84,17 @@ FieldDef nomeDoCadastro(Connection& host, const QString& campo, const QString& c
 std::vector<FieldDef> nomes(Connection& host)
 {
     auto unidades = AnnexDataModule::unidadesPorPartes(host);
+    // The category's code and name, of one row.
     auto categorias = std::make_shared<const CadastroEmMemoria>(
-        host, QStringLiteral("SELECT T.CATEGORIA, T.GRUPO, T.MODALIDADE, T.ELEMENTO, T.DESDOBRO, T.CATEC FROM TABCATEC T"
-                             " ORDER BY T.CATEC"));
-    auto nomesCategorias = std::make_shared<const CadastroEmMemoria>(
-        host, QStringLiteral("SELECT T.CATEGORIA, T.GRUPO, T.MODALIDADE, T.ELEMENTO, T.DESDOBRO, T.NOME FROM TABCATEC T"
-                             " ORDER BY T.CATEC"));
+        host,
+        QStringLiteral("SELECT T.CATEGORIA, T.GRUPO, T.MODALIDADE, T.ELEMENTO, T.DESDOBRO, T.CATEC, T.NOME FROM TABCATEC T"
+                       " ORDER BY T.CATEC"),
+        2);
     const QStringList unidade = {QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE")};
     const QStringList classificacao = {QStringLiteral("CATEGORIA"), QStringLiteral("GRUPO"), QStringLiteral("MODALIDADE"),
                                        QStringLiteral("ELEMENTO"), QStringLiteral("DESDOBRO")};
     const auto nomeUnidade = [unidades, unidade](const RecordView& r) {
-        return unidades->busca(partesDe(r, unidade)).value_or(DbValue());
+        return unidades->valor(partesDe(r, unidade));
     };
     FieldDef unidadeNome = FieldDef::text(QStringLiteral("UNIDADE_NOME"), 120);
     unidadeNome.calculatedBy(nomeUnidade);
@@ -111,11 +111,11 @@ std::vector<FieldDef> nomes(Connection& host)
     });
     FieldDef catec = FieldDef::text(QStringLiteral("CATEC"), 20);
     catec.calculatedBy([categorias, classificacao](const RecordView& r) {
-        return categorias->busca(partesDe(r, classificacao)).value_or(DbValue());
+        return categorias->valor(partesDe(r, classificacao));
     });
     FieldDef nome = FieldDef::text(QStringLiteral("NOME"), 200);
-    nome.calculatedBy([nomesCategorias, classificacao](const RecordView& r) {
-        return nomesCategorias->busca(partesDe(r, classificacao)).value_or(DbValue());
+    nome.calculatedBy([categorias, classificacao](const RecordView& r) {
+        return categorias->valor(partesDe(r, classificacao), DbValue(), 1);
     });
     return {unidadeNome,
             titulo,

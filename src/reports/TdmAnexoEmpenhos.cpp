@@ -7,9 +7,8 @@
 #include "reports/CadastroEmMemoria.h"
 
 #include <algorithm>
-#include <memory>
-
 #include <functional>
+#include <memory>
 
 using namespace ReportElements;
 
@@ -151,34 +150,29 @@ std::vector<FieldDef> TdmAnexoEmpenhos::nomes(Connection& host)
     unidade.calculatedBy([porCodigo, porPartes, valor](const RecordView& r) -> DbValue {
         if (valor(r, "SEM_ENTIDADE").asInt() == 1)
             return semEntidadeDescricao();
-        if (const auto nome = porCodigo->busca({valor(r, "CODLO_DA_UNIDADE")}); nome && !nome->isNull())
-            return *nome;
-        if (const auto nome = porPartes->busca({valor(r, "PODER"), valor(r, "ORGAO"), valor(r, "UNIDADE")});
-            nome && !nome->isNull())
-            return *nome;
-        return QStringLiteral("UNIDADE NÃO CADASTRADA");
+        if (DbValue nome = porCodigo->valor({valor(r, "CODLO_DA_UNIDADE")}); !nome.isNull())
+            return nome;
+        return porPartes->valor({valor(r, "PODER"), valor(r, "ORGAO"), valor(r, "UNIDADE")},
+                                QStringLiteral("UNIDADE NÃO CADASTRADA"));
     });
     const Cadastro acoes = std::make_shared<const CadastroEmMemoria>(
         host, QStringLiteral("SELECT E.PROJATIV, E.NOME FROM TABPROJATIV E"));
     FieldDef projeto = texto(QStringLiteral("NOME_PROJETO"), *acoes, 32);
-    projeto.calculatedBy([acoes, valor](const RecordView& r) -> DbValue {
-        if (const auto nome = acoes->busca({valor(r, "PROJATIV_DA_DOTACAO")}); nome && !nome->isNull())
-            return *nome;
-        // Both texts as the heading has always printed them: the engine
-        // gave them as a CHAR of the longer one's length, the shorter
-        // padded with blanks.
-        const QString semProjeto = QStringLiteral("PROJETO/ATIVIDADE NÃO CADASTRADO");
-        return valor(r, "FICHA_DA_DOTACAO").isNull()
-                   ? QStringLiteral("DOTAÇÃO NÃO CADASTRADA").leftJustified(semProjeto.size())
-                   : semProjeto;
+    // Both texts as the heading has always printed them: the engine gave
+    // them as a CHAR of the longer one's length, the shorter padded with
+    // blanks.
+    const DbValue semProjeto = QStringLiteral("PROJETO/ATIVIDADE NÃO CADASTRADO");
+    const DbValue semDotacao = QStringLiteral("DOTAÇÃO NÃO CADASTRADA").leftJustified(semProjeto.asString().size());
+    projeto.calculatedBy([acoes, valor, semProjeto, semDotacao](const RecordView& r) -> DbValue {
+        return acoes->valor({valor(r, "PROJATIV_DA_DOTACAO")},
+                            valor(r, "FICHA_DA_DOTACAO").isNull() ? semDotacao : semProjeto);
     });
     const Cadastro credores = std::make_shared<const CadastroEmMemoria>(
         host, QStringLiteral("SELECT C.CODIF, C.NOME FROM DESFOR C"));
     FieldDef fornecedor = texto(QStringLiteral("FORNECEDOR"), *credores, 21);
-    fornecedor.calculatedBy([credores, valor](const RecordView& r) -> DbValue {
-        if (const auto nome = credores->busca({valor(r, "CODIF")}); nome && !nome->isNull())
-            return *nome;
-        return QStringLiteral("CREDOR NÃO CADASTRADO");
+    const DbValue semCredor = QStringLiteral("CREDOR NÃO CADASTRADO");
+    fornecedor.calculatedBy([credores, valor, semCredor](const RecordView& r) -> DbValue {
+        return credores->valor({valor(r, "CODIF")}, semCredor);
     });
     return {unidade, projeto, fornecedor};
 }
